@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Classes.h"
+
+namespace {
+
+std::vector<std::string> g_destroyed;
+
+class TProbe : public TComponent {
+ public:
+  TProbe(TComponent* owner, std::string label) : TComponent(owner), label_(std::move(label)) {}
+  ~TProbe() override { g_destroyed.push_back(label_); }
+  TComponent* removed = nullptr;
+
+ protected:
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == opRemove) removed = c;
+  }
+
+ private:
+  std::string label_;
+};
+
+}  // namespace
+
+TEST(Component, OwnerFreesOwnedInReverseOrderOfCreation) {
+  g_destroyed.clear();
+  auto* root = new TProbe(nullptr, "root");
+  new TProbe(root, "a");
+  auto* b = new TProbe(root, "b");
+  new TProbe(b, "b1");
+  new TProbe(root, "c");
+  EXPECT_EQ(root->ComponentCount(), 3);
+  delete root;
+  EXPECT_EQ(g_destroyed, (std::vector<std::string>{"root", "c", "b", "b1", "a"}));
+}
+
+TEST(Component, DeletedChildLeavesItsOwner) {
+  TProbe root(nullptr, "root");
+  auto* a = new TProbe(&root, "a");
+  a->SetName("Alpha");
+  EXPECT_EQ(root.FindComponent("ALPHA"), a);
+  delete a;
+  EXPECT_EQ(root.ComponentCount(), 0);
+  EXPECT_EQ(root.FindComponent("Alpha"), nullptr);
+}
+
+TEST(Component, FreeNotificationTellsTheWatcherOnce) {
+  TProbe watcher(nullptr, "w");
+  auto* watched = new TProbe(nullptr, "x");
+  watched->FreeNotification(&watcher);
+  delete watched;
+  EXPECT_EQ(watcher.removed, watched);
+  // After removal the link is gone on both sides: a later delete of the watcher is safe.
+  auto* other = new TProbe(nullptr, "y");
+  other->FreeNotification(&watcher);
+  other->RemoveFreeNotification(&watcher);
+  watcher.removed = nullptr;
+  delete other;
+  EXPECT_EQ(watcher.removed, nullptr);
+}
+
+TEST(Persistent, AssignBetweenUnrelatedClassesRaisesConvertError) {
+  TProbe a(nullptr, "a"), b(nullptr, "b");
+  try {
+    a.Assign(&b);
+    FAIL() << "no exception";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "Cannot assign a TProbe to a TProbe");
+  }
+}
