@@ -1,6 +1,7 @@
-# trevalo_embed_resources(TARGET file1 file2 ...)
+# trevalo_embed_resources(TARGET file1 [AS NAME1] file2 [AS NAME2] ...)
 # Compiles the given files into the programs that link TARGET as named resources. The resource
-# name is the file name without its extension, upper-cased ("hand.cur" -> "HAND"); the platform
+# name is the one given after AS, else the file name without its extension, upper-cased
+# ("hand.cur" -> "HAND", "Unit1.dfm AS TFORM1" -> "TFORM1"); the platform
 # finds them with FindResource (platform/rtl/Resources.h). Each file becomes a byte array
 # generated at build time, so nothing is read from disk when the program runs.
 #
@@ -8,11 +9,29 @@
 # a static archive (the linker would drop them): they form an object library whose objects go
 # straight onto the link line of every program that links TARGET.
 function(trevalo_embed_resources target)
+  # Pair every file with its resource name first.
+  set(files "")
+  set(names "")
+  set(expect_name FALSE)
+  foreach(arg IN LISTS ARGN)
+    if(expect_name)
+      list(POP_BACK names)
+      string(TOUPPER ${arg} upper)
+      list(APPEND names ${upper})
+      set(expect_name FALSE)
+    elseif(arg STREQUAL "AS")
+      set(expect_name TRUE)
+    else()
+      get_filename_component(base ${arg} NAME_WE)
+      string(TOUPPER ${base} upper)
+      list(APPEND files ${arg})
+      list(APPEND names ${upper})
+    endif()
+  endforeach()
+
   set(generated "")
-  foreach(file IN LISTS ARGN)
+  foreach(file resname IN ZIP_LISTS files names)
     get_filename_component(abs ${file} ABSOLUTE)
-    get_filename_component(base ${file} NAME_WE)
-    string(TOUPPER ${base} resname)
     string(MAKE_C_IDENTIFIER ${resname} ident)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/res_${target}_${ident}.cpp)
     add_custom_command(
