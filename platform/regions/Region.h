@@ -1,0 +1,89 @@
+// Region: a set of pixels, kept as y-x banded rectangles.
+//
+// Invariant (every Region, after every operation; SelfCheck() tests it):
+//   - the rectangles are y-x banded: sorted by Top, then by Left; rectangles that share a
+//     vertical span form a band, all of a band's rectangles have the same Top and Bottom, and
+//     bands do not overlap vertically;
+//   - right and bottom edges are exclusive (a rectangle covers Left <= x < Right,
+//     Top <= y < Bottom);
+//   - there are no empty rectangles; rectangles of a band neither overlap nor touch;
+//   - two vertically adjacent bands with the same horizontal spans are merged into one.
+// So a pixel set has exactly one representation, and equality of regions is equality of
+// their rectangle lists. The empty region has no rectangles and the extents {0, 0, 0, 0}.
+//
+// Storage and all set operations are pixman's 32-bit regions, whose invariant is the one
+// above; ellipses, polygons and transforms are scan-converted here straight into bands.
+//
+// Pixel rules:
+//   - Polygons and transformed rectangles: pixel (x, y) belongs when the point (x, y) itself
+//     lies inside under the fill rule. A point exactly on an edge belongs when the inside is
+//     to its right (a left edge) or, on a horizontal edge, below it (a top edge); on a right or
+//     bottom edge it does not. So the rectangle polygon (0,0) (4,0) (4,4) (0,4) covers the
+//     same 16 pixels as FromRect(0, 0, 4, 4), whatever its orientation.
+//   - Transforms map the rectangles' corners, snap each mapped coordinate to a 1/256 pixel grid
+//     (so that turns by multiples of 90 degrees given with float cos and sin are exact) and fill
+//     the images together with the non-zero rule. Each rectangle's edges are split at the
+//     corners of its neighbours that lie on them, so neighbouring images share their edges
+//     exactly and leave no cracks; the shared pieces cancel, and filling the outline alone
+//     gives the same pixels.
+//   - Ellipses inscribed in the box [l, r) x [t, b): pixel (x, y) belongs when its centre
+//     (x + 1/2, y + 1/2) lies inside or on the ellipse through the box's edge midpoints, i.e.
+//     (2x + 1 - l - r)^2 (b - t)^2 + (2y + 1 - t - b)^2 (r - l)^2 <= (r - l)^2 (b - t)^2.
+//     Exact integer arithmetic; the set is symmetric about both axes of the box.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/Types.h"
+
+struct pixman_region32;
+
+class Region {  // copyable, movable value type; empty by default
+ public:
+  Region();
+  Region(const Region& o);
+  Region(Region&& o) noexcept;
+  Region& operator=(const Region& o);
+  Region& operator=(Region&& o) noexcept;
+  ~Region();
+
+  static Region FromRect(int l, int t, int r, int b);     // swapped pair put in order
+  static Region FromEllipse(int l, int t, int r, int b);  // inscribed in the ordered box
+  static Region FromPolygon(const TPoint* pts, int n, int fillMode);  // WINDING / ALTERNATE
+  static Region FromBands(const std::vector<TRect>& banded);          // already y-x banded
+  static Region FromRects(const std::vector<TRect>& anyRects);        // union of arbitrary rects
+  static Region FromMask(const std::vector<uint8_t>& mask, int w, int h, int originX, int originY);
+
+  Region Union(const Region& o) const;
+  Region Xor(const Region& o) const;
+  Region Offset(int dx, int dy) const;
+  void OffsetInPlace(int dx, int dy);
+  // Images of the region's pixels under (x, y) -> (x m11 + y m21, x m12 + y m22)
+  Region Transformed(double m11, double m12, double m21, double m22) const;
+  // The same with a translation (dx, dy) added to every mapped point before snapping.
+  Region Transformed(double m11, double m12, double m21, double m22, double dx, double dy) const;
+
+  bool IsEmpty() const;
+  TRect Extents() const;  // {0,0,0,0} when empty
+  bool Contains(int x, int y) const;
+  int64_t PixelCount() const;
+  std::vector<TRect> Rects() const;  // y-x banded, right/bottom exclusive
+  int RectCount() const;
+  std::vector<uint8_t> ToMask(const TRect& area) const;  // 1 byte per pixel of `area`
+  bool SelfCheck() const;                                // invariants hold
+  friend bool operator==(const Region&, const Region&);
+
+ private:
+  struct Free {
+    void operator()(pixman_region32* r) const;
+  };
+  using Ptr = std::unique_ptr<pixman_region32, Free>;
+  explicit Region(Ptr p);
+  // The pixman region, or nullptr for an empty region that never allocated one.
+  const pixman_region32* Raw() const { return FRgn.get(); }
+  Ptr FRgn;
+
+  friend class RegionAccess;
+};

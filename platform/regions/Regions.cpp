@@ -1,0 +1,101 @@
+// The classic-named region functions over Region values.
+#include "platform/regions/Regions.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+int Complexity(const Region& r) {
+  if (r.IsEmpty()) return NULLREGION;
+  return r.RectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+constexpr std::size_t kHeaderBytes = offsetof(RGNDATA, Buffer);
+
+}  // namespace
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom) {
+  return new Region(Region::FromRect(left, top, right, bottom));
+}
+
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+  return new Region(Region::FromEllipse(left, top, right, bottom));
+}
+
+HRGN CreatePolygonRgn(const TPoint* points, int count, int fillMode) {
+  return new Region(Region::FromPolygon(points, count, fillMode));
+}
+
+int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
+  if (!dest || !a || !b) return ERROR;
+  if (mode == RGN_OR) {
+    *dest = a->Union(*b);
+  } else if (mode == RGN_XOR) {
+    *dest = a->Xor(*b);
+  } else {
+    return ERROR;
+  }
+  return Complexity(*dest);
+}
+
+int OffsetRgn(HRGN rgn, int dx, int dy) {
+  if (!rgn) return ERROR;
+  rgn->OffsetInPlace(dx, dy);
+  return Complexity(*rgn);
+}
+
+int GetRgnBox(HRGN rgn, TRect* box) {
+  if (!rgn || !box) return ERROR;
+  *box = rgn->Extents();
+  return Complexity(*rgn);
+}
+
+std::uint32_t GetRegionData(HRGN rgn, std::uint32_t size, RGNDATA* data) {
+  if (!rgn) return 0;
+  std::vector<TRect> rects = rgn->Rects();
+  std::size_t bytes = kHeaderBytes + rects.size() * sizeof(TRect);
+  if (!data) return static_cast<std::uint32_t>(bytes);
+  if (size < bytes) return 0;
+  RGNDATAHEADER header;
+  header.nCount = static_cast<std::uint32_t>(rects.size());
+  header.nRgnSize = static_cast<std::uint32_t>(rects.size() * sizeof(TRect));
+  header.rcBound = rgn->Extents();
+  data->rdh = header;
+  // The rectangles run on past the declared one-element buffer, so they are copied as bytes.
+  if (!rects.empty()) {
+    std::memcpy(reinterpret_cast<char*>(data) + kHeaderBytes, rects.data(), header.nRgnSize);
+  }
+  return static_cast<std::uint32_t>(bytes);
+}
+
+HRGN ExtCreateRegion(const XFORM* xform, std::uint32_t size, const RGNDATA* data) {
+  if (!data || size < kHeaderBytes) return nullptr;
+  const RGNDATAHEADER& h = data->rdh;
+  if (h.iType != 1 || (size - kHeaderBytes) / sizeof(TRect) < h.nCount) return nullptr;
+  std::vector<TRect> rects(h.nCount);
+  if (h.nCount > 0) {
+    std::memcpy(rects.data(), reinterpret_cast<const char*>(data) + kHeaderBytes,
+                h.nCount * sizeof(TRect));
+  }
+  Region r = Region::FromRects(rects);
+  bool identity = !xform || (xform->eM11 == 1 && xform->eM12 == 0 && xform->eM21 == 0 &&
+                             xform->eM22 == 1 && xform->eDx == 0 && xform->eDy == 0);
+  if (!identity) {
+    r = r.Transformed(xform->eM11, xform->eM12, xform->eM21, xform->eM22, xform->eDx, xform->eDy);
+  }
+  return new Region(std::move(r));
+}
+
+bool DeleteObject(HRGN rgn) {
+  delete rgn;
+  return rgn != nullptr;
+}
+
+bool PtInRegion(HRGN rgn, int x, int y) {
+  return rgn && rgn->Contains(x, y);
+}
+
+bool EqualRgn(HRGN a, HRGN b) {
+  return a && b && *a == *b;
+}
