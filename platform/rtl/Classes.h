@@ -96,3 +96,7 @@ class TComponent : public TPersistent {
   int FTag = 0;
   TComponentState FComponentState;
 };
+
+// The lists belong to the object model: including this header gives all of it.
+#include "platform/rtl/Lists.h"       // IWYU pragma: export
+#include "platform/rtl/StringList.h"  // IWYU pragma: export
