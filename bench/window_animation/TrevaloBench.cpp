@@ -1,0 +1,132 @@
+// Building every frame of a show run and of a close run (shape, turn, inversion) for each of
+// the 54 effect types at two window sizes with 100 steps. Each benchmark is one whole run; the
+// summary after the runs gives the time per frame, the median over the types and the slowest.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "components/window_animation/TrevaloShapes.h"
+
+using namespace trevalo;
+
+namespace {
+
+constexpr int kSteps = 100;
+struct Size {
+  int w, h;
+};
+constexpr Size kSizes[] = {{670, 407}, {1920, 1080}};
+
+trevalo::TRunGeometry Geometry(int type, Size size) {
+  TRunGeometry g;
+  g.RunTyp = type;
+  g.W = size.w;
+  g.H = size.h;
+  g.W2 = size.w / 2;
+  g.H2 = size.h / 2;
+  g.Growth = TypValues(type, kSteps, kSteps, g.W, g.H, g.W2, g.H2);
+  return g;
+}
+
+// One whole run, as the ticks build it; returns the number of frames.
+int PlayRun(const TRunGeometry& g, bool closing) {
+  int n = 0, frames = 0;
+  while (n < kSteps) {
+    n += closing ? 2 : 1;
+    HRGN frame = BuildFrame(g, n, closing);
+    benchmark::DoNotOptimize(frame);
+    DeleteObject(frame);
+    ++frames;
+  }
+  return frames;
+}
+
+void BM_Run(benchmark::State& state, int type, Size size, bool closing) {
+  const TRunGeometry g = Geometry(type, size);
+  int frames = 0;
+  for (auto _ : state) frames = PlayRun(g, closing);
+  state.counters["frames"] = frames;
+}
+
+// Key of a result: (size index, closing, type).
+using Key = std::tuple<int, bool, int>;
+
+// The console output as usual, and the time per frame of every run kept for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      auto it = FKeys.find(run.benchmark_name());
+      auto frames = run.counters.find("frames");
+      if (it == FKeys.end() || frames == run.counters.end() || frames->second.value <= 0) continue;
+      FPerFrameUs[it->second] = run.GetAdjustedRealTime() / frames->second.value;
+    }
+  }
+  void Expect(const std::string& name, Key key) { FKeys[name] = key; }
+  void PrintSummary() const;
+
+ private:
+  std::map<std::string, Key> FKeys;
+  std::map<Key, double> FPerFrameUs;
+};
+
+void SummaryReporter::PrintSummary() const {
+  auto at = [this](int size, bool closing, int type) {
+    auto it = FPerFrameUs.find({size, closing, type});
+    return it == FPerFrameUs.end() ? -1.0 : it->second;
+  };
+  std::printf("\nMicroseconds per frame, Steps %d\n", kSteps);
+  std::printf("| type | show 670x407 | close 670x407 | show 1920x1080 | close 1920x1080 |\n");
+  std::printf("|---:|---:|---:|---:|---:|\n");
+  for (int type = 1; type <= kTypeCount; ++type) {
+    if (at(0, false, type) < 0 && at(1, false, type) < 0) continue;
+    std::printf("| %d | %.1f | %.1f | %.1f | %.1f |\n", type, at(0, false, type), at(0, true, type),
+                at(1, false, type), at(1, true, type));
+  }
+  for (int size = 0; size < 2; ++size) {
+    for (bool closing : {false, true}) {
+      std::vector<std::pair<double, int>> times;
+      for (int type = 1; type <= kTypeCount; ++type)
+        if (at(size, closing, type) >= 0) times.push_back({at(size, closing, type), type});
+      if (times.empty()) continue;
+      std::sort(times.begin(), times.end());
+      const size_t m = times.size();
+      const double median =
+          m % 2 ? times[m / 2].first : (times[m / 2 - 1].first + times[m / 2].first) / 2;
+      std::printf("%s %dx%d: median %.1f us per frame over %zu types, slowest type %d at %.1f us\n",
+                  closing ? "close" : "show ", kSizes[size].w, kSizes[size].h, median, m,
+                  times.back().second, times.back().first);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SummaryReporter reporter;
+  for (int size = 0; size < 2; ++size) {
+    for (bool closing : {false, true}) {
+      for (int type = 1; type <= kTypeCount; ++type) {
+        const Size s = kSizes[size];
+        std::string name = std::string(closing ? "close" : "show") + "/" + std::to_string(s.w) +
+                           "x" + std::to_string(s.h) + "/type:" + std::to_string(type);
+        benchmark::RegisterBenchmark(name.c_str(), BM_Run, type, s, closing)
+            ->Unit(benchmark::kMicrosecond);
+        reporter.Expect(name, {size, closing, type});
+      }
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
