@@ -1,0 +1,296 @@
+#include "platform/graphics/TBitmap.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/rtl/Resources.h"
+
+namespace {
+
+std::uint32_t PaletteDistance(std::uint32_t a, TColor c) {
+  const int dr = int((a >> 16) & 0xFF) - GetRValue(c);
+  const int dg = int((a >> 8) & 0xFF) - GetGValue(c);
+  const int db = int(a & 0xFF) - GetBValue(c);
+  return std::uint32_t(dr * dr + dg * dg + db * db);
+}
+
+}  // namespace
+
+int BitsPerPixel(TPixelFormat Format) {
+  switch (Format) {
+    case pf1bit:
+      return 1;
+    case pf4bit:
+      return 4;
+    case pf8bit:
+      return 8;
+    case pf15bit:
+      return 15;
+    case pf16bit:
+      return 16;
+    case pf24bit:
+      return 24;
+    default:
+      return 32;
+  }
+}
+
+std::vector<TColor> DefaultPalette(TPixelFormat Format) {
+  static const TColor vga[16] = {clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                 clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                 clBlue,  clFuchsia, clAqua,   clWhite};
+  switch (Format) {
+    case pf1bit:
+      return {clBlack, clWhite};
+    case pf4bit:
+      return {std::begin(vga), std::end(vga)};
+    case pf8bit: {
+      std::vector<TColor> pal(std::begin(vga), std::end(vga));
+      for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+          for (int b = 0; b < 6; ++b) pal.push_back(RGB(r * 51, g * 51, b * 51));
+      // A grey ramp fills the rest (the cube's greys are already there).
+      for (int i = 0; pal.size() < 256; ++i) pal.push_back(RGB(i * 11 + 8, i * 11 + 8, i * 11 + 8));
+      return pal;
+    }
+    default:
+      return {};
+  }
+}
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int AWidth, int AHeight) {
+  Reallocate(AWidth, AHeight);
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Reallocate(int AWidth, int AHeight) {
+  AWidth = std::max(AWidth, 0);
+  AHeight = std::max(AHeight, 0);
+  if (AWidth == FWidth && AHeight == FHeight) return;
+  // Guard against sizes whose pixel count would not fit in memory arithmetic.
+  if (std::int64_t(AWidth) * AHeight > (std::int64_t(1) << 30))
+    throw EInvalidGraphic("Bitmap too large: " + std::to_string(AWidth) + " x " +
+                          std::to_string(AHeight));
+  std::vector<std::uint32_t> pixels(std::size_t(AWidth) * std::size_t(AHeight), MapPixel(0xFFFFFF));
+  const int w = std::min(AWidth, FWidth);
+  const int h = std::min(AHeight, FHeight);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(FPixels.begin() + std::ptrdiff_t(y) * FWidth, w,
+                pixels.begin() + std::ptrdiff_t(y) * AWidth);
+  FPixels = std::move(pixels);
+  FWidth = AWidth;
+  FHeight = AHeight;
+}
+
+void TBitmap::SetWidth(int Value) {
+  SetSize(Value, FHeight);
+}
+void TBitmap::SetHeight(int Value) {
+  SetSize(FWidth, Value);
+}
+
+void TBitmap::SetSize(int AWidth, int AHeight) {
+  if (std::max(AWidth, 0) == FWidth && std::max(AHeight, 0) == FHeight) return;
+  Reallocate(AWidth, AHeight);
+  Changed(this);
+}
+
+void TBitmap::Assign(TPersistent* Source) {
+  if (Source == this) return;
+  if (Source == nullptr) {
+    FPixels.clear();
+    FWidth = FHeight = 0;
+    Changed(this);
+    return;
+  }
+  if (auto* src = dynamic_cast<TBitmap*>(Source)) {
+    FWidth = src->FWidth;
+    FHeight = src->FHeight;
+    FPixels = src->FPixels;
+    FPixelFormat = src->FPixelFormat;
+    FPalette = src->FPalette;
+    FTransparent = src->FTransparent;
+    FTransparentColor = src->FTransparentColor;
+    FTransparentMode = src->FTransparentMode;
+    Changed(this);
+    return;
+  }
+  TGraphic::Assign(Source);
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat Value) {
+  if (Value == FPixelFormat) return;
+  FPixelFormat = Value;
+  const std::size_t entries = BitsPerPixel(Value) <= 8 ? std::size_t(1) << BitsPerPixel(Value) : 0;
+  if (entries == 0) {
+    FPalette.clear();
+  } else if (FPalette.empty() || FPalette.size() > entries) {
+    FPalette = DefaultPalette(Value);
+  }
+  RemapToPalette();
+  Changed(this);
+}
+
+bool TBitmap::Monochrome() const {
+  return FPixelFormat == pf1bit && FPalette.size() == 2 && (FPalette[0] & 0xFFFFFF) == clBlack &&
+         (FPalette[1] & 0xFFFFFF) == clWhite;
+}
+
+void TBitmap::SetMonochrome(bool Value) {
+  if (Value == Monochrome()) return;
+  if (Value) {
+    FPixelFormat = pf1bit;
+    FPalette = DefaultPalette(pf1bit);
+  } else {
+    FPixelFormat = pfDevice;
+    FPalette.clear();
+  }
+  RemapToPalette();
+  Changed(this);
+}
+
+void TBitmap::SetPalette(const std::vector<TColor>& Value) {
+  const int bits = BitsPerPixel(FPixelFormat);
+  if (bits > 8) return;
+  FPalette = Value;
+  if (FPalette.size() > (std::size_t(1) << bits)) FPalette.resize(std::size_t(1) << bits);
+  if (FPalette.empty()) FPalette = DefaultPalette(FPixelFormat);
+  for (TColor& c : FPalette) c = ColorToRGB(c) & 0xFFFFFF;
+  RemapToPalette();
+  Changed(this);
+}
+
+std::uint32_t TBitmap::MapPixel(std::uint32_t Pixel) const {
+  Pixel &= 0xFFFFFF;
+  if (FPalette.empty()) return Pixel;
+  TColor best = FPalette[0];
+  std::uint32_t bestDist = PaletteDistance(Pixel, best);
+  for (TColor c : FPalette) {
+    const std::uint32_t d = PaletteDistance(Pixel, c);
+    if (d < bestDist) {
+      bestDist = d;
+      best = c;
+    }
+  }
+  return ColorToPixel(best);
+}
+
+void TBitmap::RemapToPalette() {
+  if (FPalette.empty()) return;
+  // Pictures with palettes hold few colours: remember the last mapping.
+  std::uint32_t lastIn = ~0u, lastOut = 0;
+  for (std::uint32_t& p : FPixels) {
+    if (p != lastIn) {
+      lastIn = p;
+      lastOut = MapPixel(p);
+    }
+    p = lastOut;
+  }
+}
+
+std::uint32_t* TBitmap::ScanLine(int y) {
+  if (y < 0 || y >= FHeight) throw EInvalidGraphic("Scan line index out of range");
+  return FPixels.data() + std::ptrdiff_t(y) * FWidth;
+}
+
+const std::uint32_t* TBitmap::ScanLine(int y) const {
+  if (y < 0 || y >= FHeight) throw EInvalidGraphic("Scan line index out of range");
+  return FPixels.data() + std::ptrdiff_t(y) * FWidth;
+}
+
+TCanvas* TBitmap::Canvas() {
+  if (!FCanvas) {
+    FCanvas = std::make_unique<TCanvas>(this);
+    FCanvas->OnChange = [this](TObject*) { Changed(this); };
+  }
+  return FCanvas.get();
+}
+
+void TBitmap::SetTransparent(bool Value) {
+  TGraphic::SetTransparent(Value);
+}
+
+TColor TBitmap::TransparentColor() const {
+  if (FTransparentMode == tmFixed && FTransparentColor != clDefault) return FTransparentColor;
+  if (Empty()) return clNone;
+  return PixelToColor(FPixels[std::size_t(FHeight - 1) * std::size_t(FWidth)]) | clPaletteRelative;
+}
+
+void TBitmap::SetTransparentColor(TColor Value) {
+  if (Value == FTransparentColor) return;
+  FTransparentColor = Value;
+  FTransparentMode = Value == clDefault ? tmAuto : tmFixed;
+  Changed(this);
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode Value) {
+  if (Value == FTransparentMode) return;
+  if (Value == tmAuto) {
+    SetTransparentColor(clDefault);
+  } else {
+    SetTransparentColor(TransparentColor());
+  }
+}
+
+void TBitmap::Changed(TObject* Sender) {
+  TGraphic::Changed(Sender);
+}
+
+void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Data, const AnsiString& Name) {
+  DecodedBmp bmp = DecodeBmp(Data, Name);
+  FWidth = bmp.Width;
+  FHeight = bmp.Height;
+  FPixels = std::move(bmp.Pixels);
+  FPixelFormat = bmp.Format;
+  FPalette = std::move(bmp.Palette);
+  Changed(this);
+}
+
+void TBitmap::LoadFromFile(const AnsiString& FileName) {
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in) throw EFOpenError("Cannot open file \"" + FileName + "\"");
+  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+  if (in.bad()) throw EFOpenError("Cannot read file \"" + FileName + "\"");
+  LoadFromBytes(data, FileName);
+}
+
+std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
+  return EncodeBmp(FPixels, FWidth, FHeight, FPixelFormat, FPalette);
+}
+
+void TBitmap::SaveToFile(const AnsiString& FileName) {
+  const std::vector<std::uint8_t> data = SaveToBytes();
+  const AnsiString temp = FileName + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw EFCreateError("Cannot create file \"" + FileName + "\"");
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    out.close();
+    if (!out) {
+      std::remove(temp.c_str());
+      throw EFCreateError("Cannot write file \"" + FileName + "\"");
+    }
+  }
+  if (std::rename(temp.c_str(), FileName.c_str()) != 0) {
+    std::remove(temp.c_str());
+    throw EFCreateError("Cannot create file \"" + FileName + "\"");
+  }
+}
+
+void TBitmap::LoadFromResourceName(const AnsiString& ResName) {
+  const std::span<const unsigned char> data = FindResource(ResName);
+  if (data.empty()) throw EResNotFound("Resource " + ResName + " not found");
+  LoadFromBytes(data, "resource " + ResName);
+}
+
+void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) {
+  ACanvas->StretchDraw(Rect, this);
+}
