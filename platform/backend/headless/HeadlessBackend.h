@@ -20,8 +20,8 @@
 // contains the point; a point outside every shape reaches no window. Modifier bits on events
 // are the held keys (KeyDown of VK_SHIFT/VK_CONTROL/VK_MENU until KeyUp), the `mods` argument,
 // and the buttons held after the event. A press on a window that is not the active one raises
-// it and gives it the focus first, as a window manager does. Raising a window keeps the windows
-// that are transient for it above it.
+// it and gives it the focus first, as a window manager does (SetClickToFocus(false) turns that
+// off). Raising a window keeps the windows that are transient for it above it.
 #pragma once
 
 #include <condition_variable>
@@ -105,6 +105,7 @@ class HeadlessBackend final : public Backend {
   void AdvanceClock(std::int64_t ms);  // lets time pass, e.g. to keep two clicks apart
   // With true, WaitEvent(-1) with nothing queued blocks until PostEvent or Wake (real time).
   void SetBlockWhenIdle(bool block) { FBlockWhenIdle = block; }
+  void SetClickToFocus(bool on) { FClickToFocus = on; }
   // Thread-safe: queues an event as it is and wakes a blocked wait.
   void PostEvent(const Event& event);
   std::size_t PendingEvents() const;
@@ -223,6 +224,7 @@ class HeadlessBackend final : public Backend {
   std::vector<CursorImage> FCursors;
   std::string FClipboard;
   std::vector<std::string> FOpened;
+  bool FClickToFocus = true;
   bool FRecording = false;
   std::vector<RecordedFrame> FFrames;
 

@@ -117,7 +117,7 @@ void HeadlessBackend::Press(MouseButton button, unsigned mods) {
   if (bit == 0 || (FButtons & bit) != 0) return;
   const WindowId target = PointerTarget();
   // Clicking an inactive window raises and focuses it before the press arrives.
-  if (target != 0 && FGrab == 0 && FImplicitGrab == 0 && target != FActive) {
+  if (FClickToFocus && target != 0 && FGrab == 0 && FImplicitGrab == 0 && target != FActive) {
     RaiseWindow(target);
   }
   const std::int64_t now = NowMs();
