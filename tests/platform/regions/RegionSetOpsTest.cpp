@@ -18,8 +18,12 @@ Region RandomRegion(std::mt19937& rng) {
   for (int i = 0, n = count(rng); i < n; ++i) {
     int l = x(rng), t = y(rng), rr = x(rng), b = y(rng);
     switch (kind(rng)) {
-      case 0: r = r.Union(Region::FromRect(l, t, rr, b)); break;
-      case 1: r = r.Xor(Region::FromEllipse(l, t, rr, b)); break;
+      case 0:
+        r = r.Union(Region::FromRect(l, t, rr, b));
+        break;
+      case 1:
+        r = r.Xor(Region::FromEllipse(l, t, rr, b));
+        break;
       default: {
         TPoint tri[3] = {{l, t}, {rr, b}, {x(rng), y(rng)}};
         r = r.Union(Region::FromPolygon(tri, 3, WINDING));

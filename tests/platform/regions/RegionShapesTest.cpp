@@ -81,8 +81,8 @@ TEST(RegionShapes, MatchHandComputedPixelSets) {
 }
 
 TEST(RegionShapes, EllipseIsSymmetricAboutBothAxesOfItsBox) {
-  const TRect boxes[] = {{0, 0, 640, 360}, {-7, 3, 30, 20}, {10, 10, 11, 40},
-                         {-300, -200, -1, -2}, {5, 5, 8, 6},   {0, 0, 333, 777}};
+  const TRect boxes[] = {{0, 0, 640, 360},     {-7, 3, 30, 20}, {10, 10, 11, 40},
+                         {-300, -200, -1, -2}, {5, 5, 8, 6},    {0, 0, 333, 777}};
   for (const TRect& b : boxes) {
     Region e = Region::FromEllipse(b.Left, b.Top, b.Right, b.Bottom);
     Region mirrored = RegionOfPixels(b, [&](int x, int y) {

@@ -1,0 +1,113 @@
+// The transform: exact quarter and half turns given with float cos and sin, scaling, and turns
+// by other angles checked against the preimages of the pixel points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "RegionTestUtil.h"
+#include "platform/regions/Regions.h"
+
+namespace {
+
+// The rotation matrix as the window animation passes it: cos and sin stored as floats.
+struct Turn {
+  double c, s;
+  explicit Turn(double degrees) {
+    double a = degrees / 180 * std::numbers::pi;
+    c = static_cast<float>(std::cos(a));
+    s = static_cast<float>(std::sin(a));
+  }
+  Region Apply(const Region& r) const { return r.Transformed(c, -s, s, c); }
+};
+
+// A region with many bands, holes, T-junctions and parts at negative coordinates.
+Region Sample() {
+  TPoint tri[3] = {{-30, 40}, {25, -12}, {10, 60}};
+  return Region::FromEllipse(-50, -20, 40, 35)
+      .Xor(Region::FromRect(-10, -5, 10, 5))
+      .Union(Region::FromRect(30, -40, 70, -25))
+      .Union(Region::FromPolygon(tri, 3, WINDING));
+}
+
+TEST(RegionTransform, QuarterTurnOfARectangleIsExact) {
+  const TRect rects[] = {{0, 0, 4, 2}, {-7, 3, 11, 9}, {-20, -30, -5, -1}, {100, 200, 1300, 900}};
+  for (const TRect& r : rects) {
+    // (x, y) -> (x c + y s, -x s + y c) with c ~ 6e-17, s = 1 gives (y, -x).
+    Region turned = Turn(90).Apply(Region::FromRect(r.Left, r.Top, r.Right, r.Bottom));
+    EXPECT_TRUE(turned == Region::FromRect(r.Top, -r.Right, r.Bottom, -r.Left)) << Describe(turned);
+    EXPECT_EQ(turned.RectCount(), 1);
+  }
+}
+
+TEST(RegionTransform, QuarterAndHalfTurnsMapPixelsExactly) {
+  Region r = Sample();
+  TRect box = r.Extents();
+  TRect turnedBox{-box.Bottom, -box.Right, -box.Top, -box.Left};
+  // Pixel (x, y) covers [x, x+1) x [y, y+1); its image under a half turn is pixel (-1-x, -1-y),
+  // under (x, y) -> (y, -x) pixel (y, -1-x), under (x, y) -> (-y, x) pixel (-1-y, x).
+  Region half = RegionOfPixels({-box.Right, -box.Bottom, -box.Left, -box.Top},
+                               [&](int x, int y) { return r.Contains(-1 - x, -1 - y); });
+  Region quarter = RegionOfPixels({box.Top, -box.Right, box.Bottom, -box.Left},
+                                  [&](int x, int y) { return r.Contains(-1 - y, x); });
+  Region threeQuarter = RegionOfPixels({turnedBox.Left, box.Left, turnedBox.Right, box.Right},
+                                       [&](int x, int y) { return r.Contains(y, -1 - x); });
+  EXPECT_TRUE(Turn(180).Apply(r) == half);
+  EXPECT_TRUE(Turn(-180).Apply(r) == half);
+  EXPECT_TRUE(Turn(90).Apply(r) == quarter);
+  EXPECT_TRUE(Turn(270).Apply(r) == threeQuarter);
+  EXPECT_TRUE(Turn(-90).Apply(r) == threeQuarter);
+  EXPECT_TRUE(Turn(360).Apply(r) == r);
+  EXPECT_TRUE(Turn(180).Apply(Turn(180).Apply(r)) == r);
+}
+
+TEST(RegionTransform, ScalingAndMirroring) {
+  Region r = Sample();
+  TRect b = r.Extents();
+  Region doubled = RegionOfPixels({2 * b.Left, 2 * b.Top, 2 * b.Right, 2 * b.Bottom},
+                                  [&](int x, int y) { return r.Contains(x >> 1, y >> 1); });
+  Region mirrored = RegionOfPixels({-b.Right, b.Top, -b.Left, b.Bottom},
+                                   [&](int x, int y) { return r.Contains(-1 - x, y); });
+  EXPECT_TRUE(r.Transformed(2, 0, 0, 2) == doubled);
+  EXPECT_TRUE(r.Transformed(-1, 0, 0, 1) == mirrored);
+  EXPECT_TRUE(r.Transformed(1, 0, 0, 1, 7, -3) == r.Offset(7, -3));
+  EXPECT_TRUE(r.Transformed(0, 0, 0, 0).IsEmpty()) << "a singular matrix leaves no area";
+  EXPECT_TRUE(Region().Transformed(0.5, 0.2, -0.3, 0.9).IsEmpty());
+}
+
+// Every pixel whose point maps back well inside the region belongs to the image (no cracks
+// between neighbouring rectangles' images), and none whose point maps back well outside.
+TEST(RegionTransform, TurnsCoverExactlyThePreimage) {
+  Region r = Sample();
+  for (double degrees : {37.0, -37.0, 1.6, 80.0, 123.4, 200.0, -315.0}) {
+    SCOPED_TRACE(degrees);
+    Turn t(degrees);
+    Region img = t.Apply(r);
+    ASSERT_TRUE(img.SelfCheck());
+    TRect box = img.Extents();
+    double det = t.c * t.c + t.s * t.s;
+    int wrong = 0, checked = 0;
+    const double eps = 0.02;
+    for (int Y = box.Top - 2; Y < box.Bottom + 2; ++Y) {
+      for (int X = box.Left - 2; X < box.Right + 2; ++X) {
+        // Inverse of (x, y) -> (x c + y s, -x s + y c).
+        double x = (X * t.c - Y * t.s) / det, y = (X * t.s + Y * t.c) / det;
+        int in = 0;
+        for (double dx : {-eps, eps}) {
+          for (double dy : {-eps, eps}) {
+            in += r.Contains(static_cast<int>(std::floor(x + dx)),
+                             static_cast<int>(std::floor(y + dy)));
+          }
+        }
+        if (in == 0 || in == 4) {
+          ++checked;
+          wrong += img.Contains(X, Y) != (in == 4);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(checked, 5000);
+  }
+}
+
+}  // namespace
