@@ -1,0 +1,195 @@
+// The X11 backend: one undecorated top-level window per form, shapes through the X shape
+// extension, pixels through (shared-memory) XPutImage, the CLIPBOARD selection and xdg-open.
+//
+// This header is private to platform/backend/x11 and names Xlib's types only through forward
+// declarations and plain integers, so that none of Xlib's macros reach the code that includes
+// it. Everything runs on the GUI thread except Wake(), which writes to a self-pipe that the wait
+// polls beside the X connection.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/x11/DesktopOpener.h"
+
+struct _XDisplay;
+struct _XGC;
+union _XEvent;
+
+namespace backend::x11 {
+
+using XId = unsigned long;  // Xlib's XID: windows, pixmaps, cursors and atoms
+
+class FrameImage;  // the image buffer of a window's last frame (X11Present.cpp)
+struct FrameImageDeleter {
+  void operator()(FrameImage* image) const;
+};
+
+class X11Backend final : public Backend {
+ public:
+  static constexpr int kDoubleClickMs = 500;      // second press at most this much later
+  static constexpr int kDoubleClickDistance = 4;  // and at most this far in x and in y
+  static constexpr int kClipboardTimeoutMs = 1000;
+
+  // Opens the display named by DISPLAY; throws std::runtime_error when it cannot.
+  X11Backend();
+  ~X11Backend() override;
+  X11Backend(const X11Backend&) = delete;
+  X11Backend& operator=(const X11Backend&) = delete;
+
+  // --- Backend ---
+  const char* Name() const override { return "x11"; }
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+
+  WindowId CreateWindow(const WindowParams& params) override;
+  void DestroyWindow(WindowId window) override;
+  void SetTitle(WindowId window, const std::string& title) override;
+  void SetBounds(WindowId window, int left, int top, int width, int height) override;
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  void RaiseWindow(WindowId window) override;
+  void MinimizeWindow(WindowId window) override;
+  void RestoreWindow(WindowId window) override;
+  void SetShape(WindowId window, const Shape& shape) override;
+  void Present(WindowId window, const PixelView& pixels, const Box& damage) override;
+  void BeginMoveDrag(WindowId window, int screen_x, int screen_y) override;
+
+  void SetCursor(WindowId window, CursorId cursor) override;
+  CursorId StandardCursorId(StandardCursor which) const override;
+  CursorId RegisterCursor(const CursorImage& image) override;
+  void GrabPointer(WindowId window) override;
+  void ReleasePointer() override;
+  void CursorPos(int& screen_x, int& screen_y) const override;
+
+  bool PollEvent(Event& out) override;
+  bool WaitEvent(Event& out, int timeout_ms) override;
+  void Wake() override;
+  std::int64_t NowMs() const override;
+
+  void SetClipboardText(const std::string& text) override;
+  std::string GetClipboardText() override;
+  void OpenAddress(const std::string& target) override;
+
+  // --- for tests and benchmarks ---
+  _XDisplay* Display() const { return FDisplay; }
+  bool HasShapeExtension() const { return FShapeEvent >= 0; }
+  bool UsesSharedMemory() const { return FShmUsable; }
+  // Waits until the server has handled every request sent so far.
+  void Sync();
+
+ private:
+  struct WindowState {
+    XId xid = 0;
+    int left = 0, top = 0, width = 1, height = 1;
+    Shape shape;            // as last set; cut to the window again when it is resized
+    bool shown = false;     // the program wants it on the screen
+    bool viewable = false;  // MapNotify seen, no UnmapNotify since
+    bool iconic = false;
+    bool pointer_inside = false;
+    bool focus_on_map = false;
+    bool reparented = false;  // a window manager put a frame around it
+    bool expose_pending = false;
+    Box expose;  // union of the damage of an Expose series
+    std::unique_ptr<FrameImage, FrameImageDeleter> frame;
+  };
+  struct PressRecord {
+    unsigned long time = 0;  // server time of the press
+    int x = 0, y = 0;
+    MouseButton button = MouseButton::None;
+    WindowId window = 0;
+    bool completed_double = false;
+  };
+  struct SelfMove {  // moving a window from the pointer where no window manager does it
+    WindowId window = 0;
+    int start_x = 0, start_y = 0, left = 0, top = 0;
+  };
+
+  // Set-up (X11Backend.cpp).
+  void InternAtoms();
+  void ChooseVisual();
+  void CreateUtilityWindow();
+  WindowState* Find(WindowId window);
+  void SetSizeHints(const WindowState& w);
+  bool WindowManagerRunning();
+  bool WindowManagerSupports(XId atom);
+  void SendToRoot(XId window, XId message, const long (&data)[5]);
+  unsigned long ServerTime();
+
+  // Shapes and pixels (X11Present.cpp).
+  void ApplyShape(WindowState& w);
+  void WaitForFrame(WindowState& w);
+  void FrameCompleted(_XEvent& xe);
+  void PutFrame(WindowState& w, const PixelView& pixels, const Box& damage);
+  bool ProbeSharedMemory();
+
+  // Events (X11Events.cpp).
+  bool TakeQueued(Event& out);
+  void Translate(_XEvent& xe);
+  void TranslateButton(_XEvent& xe, bool press);
+  void TranslateMotion(_XEvent& xe);
+  void TranslateCrossing(_XEvent& xe, bool enter);
+  void TranslateKey(_XEvent& xe, bool press);
+  void TranslateConfigure(_XEvent& xe);
+  void TranslateProperty(_XEvent& xe);
+  void TranslateClientMessage(_XEvent& xe);
+  void TranslateMapping(_XEvent& xe, bool mapped);
+  Event MakeEvent(EventType type, const WindowState& w) const;
+  void Queue(const Event& e) { FQueue.push_back(e); }
+  void DrainWakePipe();
+  bool WaitReadable(int timeout_ms, bool& woken);
+
+  // Clipboard (X11Clipboard.cpp).
+  void AnswerSelectionRequest(_XEvent& xe);
+  bool WriteTarget(XId requestor, XId target, XId property);
+  bool WriteMultiple(XId requestor, XId property);
+  bool ConvertSelection(XId target, std::string& data, XId& type);
+  bool WaitForSelectionNotify(_XEvent& xe, std::int64_t deadline);
+  bool ReadIncremental(XId property, std::string& data, std::int64_t deadline);
+  void HandOverToClipboardManager();
+  bool HandleSelectionEvent(_XEvent& xe);
+
+  _XDisplay* FDisplay = nullptr;
+  int FScreen = 0;
+  XId FRoot = 0;
+  void* FVisual = nullptr;  // Xlib's Visual*
+  int FDepth = 24;
+  XId FColormap = 0;
+  XId FUtility = 0;  // hidden window: clipboard owner and requester
+  int FShapeEvent = -1;
+  bool FShapeWarned = false;
+  int FShmCompletion = -1;  // event type of MIT-SHM completions, -1 without shared memory
+  bool FShmUsable = false;
+  int FWakeRead = -1, FWakeWrite = -1;
+  _XGC* FGc = nullptr;  // for image puts on the windows' depth
+
+  std::map<WindowId, WindowState> FWindows;
+  std::deque<Event> FQueue;
+  std::vector<XId> FCursors;  // by CursorId; 0 until a standard one is first used
+  WindowId FGrab = 0;
+  WindowId FFocus = 0;
+  PressRecord FLastPress;
+  std::optional<SelfMove> FSelfMove;
+  unsigned long FLastTime = 0;  // server time of the latest event that carried one
+
+  std::string FClipboardText;  // what we offer while we own CLIPBOARD
+  bool FOwnsClipboard = false;
+  unsigned long FOwnerTime = 0;  // server time at which we took CLIPBOARD
+  DesktopOpener FOpener;
+
+  struct Atoms {
+    XId wm_protocols, wm_delete_window, wm_state, wm_change_state, motif_wm_hints, net_wm_name,
+        net_wm_moveresize, net_supported, net_supporting_wm_check, net_active_window,
+        net_wm_window_type, net_wm_window_type_normal, net_wm_window_type_dialog, net_wm_pid,
+        utf8_string, string, text, targets, timestamp, multiple, incr, clipboard, clipboard_manager,
+        save_targets, transfer, atom_pair;
+  } FAtom{};
+};
+
+}  // namespace backend::x11

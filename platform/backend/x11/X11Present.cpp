@@ -1,0 +1,224 @@
+// Window shapes and frame pixels of the X11 backend.
+#include "platform/backend/x11/ShapeClip.h"
+#include "platform/backend/x11/X11Backend.h"
+#include "platform/backend/x11/XlibShadowed.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+// Xlib last: its macros would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/shape.h>
+
+namespace backend::x11 {
+
+namespace {
+
+int g_trapped_errors = 0;
+int CountError(::Display*, XErrorEvent*) {
+  ++g_trapped_errors;
+  return 0;
+}
+
+}  // namespace
+
+// A shared-memory image of one window's frame size. The server reads from it after the put
+// request is sent, so the next frame may be written only when that put has completed
+// (`put_serial`, the request number of the last put, is then behind the server).
+class FrameImage {
+ public:
+  FrameImage(::Display* display, Visual* visual, int depth, int width, int height)
+      : width(width), height(height), FDisplay(display) {
+    image = XShmCreateImage(display, visual, depth, ZPixmap, nullptr, &FSegment, width, height);
+    if (image == nullptr) return;
+    FSegment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * height,
+                            IPC_CREAT | 0600);
+    if (FSegment.shmid < 0) return;
+    FSegment.shmaddr = static_cast<char*>(shmat(FSegment.shmid, nullptr, 0));
+    // Marked for removal at once: the segment goes away when both sides have detached.
+    shmctl(FSegment.shmid, IPC_RMID, nullptr);
+    if (FSegment.shmaddr == reinterpret_cast<char*>(-1)) {
+      FSegment.shmaddr = nullptr;
+      return;
+    }
+    image->data = FSegment.shmaddr;
+    FSegment.readOnly = False;
+    FAttached = XShmAttach(display, &FSegment) != 0;
+  }
+  ~FrameImage() {
+    if (FAttached) {
+      XShmDetach(FDisplay, &FSegment);
+      XSync(FDisplay, False);  // the server lets go of the segment before we do
+    }
+    if (FSegment.shmaddr != nullptr) shmdt(FSegment.shmaddr);
+    if (image != nullptr) {
+      image->data = nullptr;
+      XDestroyImage(image);
+    }
+  }
+  FrameImage(const FrameImage&) = delete;
+  FrameImage& operator=(const FrameImage&) = delete;
+
+  bool Ready() const { return FAttached; }
+  std::uint32_t* Row(int y) const {
+    return reinterpret_cast<std::uint32_t*>(image->data +
+                                            static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
+  }
+
+  XImage* image = nullptr;
+  int width = 0, height = 0;
+  bool busy = false;
+  unsigned long put_serial = 0;
+
+ private:
+  ::Display* FDisplay;
+  XShmSegmentInfo FSegment{};
+  bool FAttached = false;
+};
+
+void FrameImageDeleter::operator()(FrameImage* image) const {
+  delete image;
+}
+
+// Shared memory works only when the server can attach our segments (not on a remote display):
+// one small segment is tried with protocol errors trapped.
+bool X11Backend::ProbeSharedMemory() {
+  if (!XShmQueryExtension(FDisplay) || ImageByteOrder(FDisplay) != LSBFirst) return false;
+  XSync(FDisplay, False);
+  auto* previous = XSetErrorHandler(CountError);
+  g_trapped_errors = 0;
+  bool ok = false;
+  {
+    FrameImage probe(FDisplay, static_cast<Visual*>(FVisual), FDepth, 4, 4);
+    XSync(FDisplay, False);
+    ok = probe.Ready() && g_trapped_errors == 0;
+  }
+  XSetErrorHandler(previous);
+  if (ok) FShmCompletion = XShmGetEventBase(FDisplay) + ShmCompletion;
+  return ok;
+}
+
+void X11Backend::SetShape(WindowId window, const Shape& shape) {
+  WindowState* w = Find(window);
+  if (w == nullptr) return;
+  w->shape = shape;
+  ApplyShape(*w);
+}
+
+void X11Backend::ApplyShape(WindowState& w) {
+  if (FShapeEvent < 0) {
+    if (w.shape && !FShapeWarned) {
+      std::fprintf(stderr,
+                   "x11 backend: the X server has no shape extension; windows are "
+                   "shown unshaped\n");
+      FShapeWarned = true;
+    }
+    return;
+  }
+  if (!w.shape) {
+    XShapeCombineMask(FDisplay, w.xid, ShapeBounding, 0, 0, None, ShapeSet);
+    return;
+  }
+  const ClippedShape clipped = ClipShape(*w.shape, w.width, w.height);
+  std::vector<XRectangle> rects(clipped.boxes.size());
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const Box& b = clipped.boxes[i];
+    rects[i] = XRectangle{static_cast<short>(b.left), static_cast<short>(b.top),
+                          static_cast<unsigned short>(b.right - b.left),
+                          static_cast<unsigned short>(b.bottom - b.top)};
+  }
+  XShapeCombineRectangles(FDisplay, w.xid, ShapeBounding, 0, 0, rects.data(),
+                          static_cast<int>(rects.size()), ShapeSet,
+                          clipped.banded ? YXBanded : Unsorted);
+}
+
+// The frame buffer may be written again once the server has finished the last put from it:
+// its completion event is looked for in the queue, and otherwise a round trip makes sure.
+void X11Backend::WaitForFrame(WindowState& w) {
+  FrameImage& f = *w.frame;
+  if (!f.busy) return;
+  struct Match {
+    int type;
+    ::Window window;
+    unsigned long serial;
+  } match{FShmCompletion, w.xid, f.put_serial};
+  auto predicate = [](::Display*, XEvent* xe, XPointer arg) -> Bool {
+    const auto* m = reinterpret_cast<const Match*>(arg);
+    return xe->type == m->type && xe->xany.serial >= m->serial &&
+           reinterpret_cast<XShmCompletionEvent*>(xe)->drawable == m->window;
+  };
+  XEvent xe;
+  if (!XCheckIfEvent(FDisplay, &xe, predicate, reinterpret_cast<XPointer>(&match))) {
+    XSync(FDisplay, False);
+  }
+  f.busy = false;
+}
+
+void X11Backend::FrameCompleted(XEvent& xe) {
+  const auto& done = reinterpret_cast<XShmCompletionEvent&>(xe);
+  WindowState* w = Find(done.drawable);
+  if (w != nullptr && w->frame && xe.xany.serial >= w->frame->put_serial) w->frame->busy = false;
+}
+
+void X11Backend::Present(WindowId window, const PixelView& pixels, const Box& damage) {
+  WindowState* w = Find(window);
+  if (w == nullptr || pixels.pixels == nullptr || pixels.width <= 0 || pixels.height <= 0) return;
+  const Box d{std::max(damage.left, 0), std::max(damage.top, 0),
+              std::min({damage.right, pixels.width, w->width}),
+              std::min({damage.bottom, pixels.height, w->height})};
+  if (d.left >= d.right || d.top >= d.bottom) return;
+  PutFrame(*w, pixels, d);
+}
+
+void X11Backend::PutFrame(WindowState& w, const PixelView& pixels, const Box& d) {
+  const int dw = d.right - d.left, dh = d.bottom - d.top;
+  if (FShmUsable) {
+    if (w.frame && (w.frame->width != pixels.width || w.frame->height != pixels.height)) {
+      WaitForFrame(w);
+      w.frame.reset();
+    }
+    if (!w.frame) {
+      w.frame.reset(new FrameImage(FDisplay, static_cast<Visual*>(FVisual), FDepth, pixels.width,
+                                   pixels.height));
+    }
+    if (w.frame->Ready()) {
+      FrameImage& f = *w.frame;
+      WaitForFrame(w);
+      for (int y = d.top; y < d.bottom; ++y) {
+        std::memcpy(f.Row(y) + d.left,
+                    pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + d.left,
+                    static_cast<std::size_t>(dw) * 4);
+      }
+      f.put_serial = NextRequest(FDisplay);
+      XShmPutImage(FDisplay, w.xid, FGc, f.image, d.left, d.top, d.left, d.top, dw, dh, True);
+      f.busy = true;
+      return;
+    }
+    w.frame.reset();
+  }
+  // Without shared memory the pixels go into the request straight from the caller's buffer.
+  XImage image{};
+  image.width = pixels.width;
+  image.height = pixels.height;
+  image.format = ZPixmap;
+  image.data = const_cast<char*>(reinterpret_cast<const char*>(pixels.pixels));
+  image.byte_order = LSBFirst;
+  image.bitmap_unit = 32;
+  image.bitmap_bit_order = LSBFirst;
+  image.bitmap_pad = 32;
+  image.depth = FDepth;
+  image.bytes_per_line = pixels.stride * 4;
+  image.bits_per_pixel = 32;
+  image.red_mask = 0xFF0000;
+  image.green_mask = 0xFF00;
+  image.blue_mask = 0xFF;
+  XInitImage(&image);
+  XPutImage(FDisplay, w.xid, FGc, &image, d.left, d.top, d.left, d.top, dw, dh);
+}
+
+}  // namespace backend::x11
