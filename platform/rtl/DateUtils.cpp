@@ -14,7 +14,9 @@ constexpr std::int64_t kUnixEpochDay = 25569;
 // Far beyond any real date, but small enough for the calendar arithmetic in 64 bits.
 constexpr double kMaxDays = 1e15;
 
-[[noreturn]] void RaiseDateError() { throw EConvertError("Invalid argument to date encode"); }
+[[noreturn]] void RaiseDateError() {
+  throw EConvertError("Invalid argument to date encode");
+}
 
 // Days since 1970-01-01 of a Gregorian date (after H. Hinnant's days_from_civil).
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -62,7 +64,9 @@ TDateParts SplitDateTime(TDateTime value) {
   return p;
 }
 
-bool IsLeapYear(Word Year) { return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0); }
+bool IsLeapYear(Word Year) {
+  return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
+}
 
 Word DaysInMonth(Word Year, Word Month) {
   static constexpr Word kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -112,7 +116,9 @@ void DecodeTime(TDateTime value, Word& Hour, Word& Min, Word& Sec, Word& MSec) {
   MSec = static_cast<Word>(p.MSec);
 }
 
-int DayOfWeek(TDateTime value) { return SplitDateTime(value).DayOfWeek; }
+int DayOfWeek(TDateTime value) {
+  return SplitDateTime(value).DayOfWeek;
+}
 
 TDateTime Now() {
   timespec ts{};
@@ -127,13 +133,21 @@ TDateTime Now() {
                     static_cast<Word>(ts.tv_nsec / 1000000));
 }
 
-TDateTime Date() { return std::floor(Now()); }
+TDateTime Date() {
+  return std::floor(Now());
+}
 
 TDateTime Time() {
   TDateTime now = Now();
   return now - std::floor(now);
 }
 
-AnsiString DateTimeToStr(TDateTime value) { return FormatDateTime("c", value); }
-AnsiString DateToStr(TDateTime value) { return FormatDateTime("ddddd", value); }
-AnsiString TimeToStr(TDateTime value) { return FormatDateTime("tt", value); }
+AnsiString DateTimeToStr(TDateTime value) {
+  return FormatDateTime("c", value);
+}
+AnsiString DateToStr(TDateTime value) {
+  return FormatDateTime("ddddd", value);
+}
+AnsiString TimeToStr(TDateTime value) {
+  return FormatDateTime("tt", value);
+}

@@ -1,8 +1,8 @@
 // FormatDateTime: walks the format once, expanding specifiers from the date's fields and the
 // settings. Named formats (c, ddddd, t, ...) expand recursively, but only one level deep, so a
 // format that names itself cannot recurse without end.
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 #include "platform/rtl/DateParts.h"
 
@@ -67,21 +67,48 @@ class TDateFormatter {
 
   void Specifier(TCursor& c, char starter, char token) {
     switch (token) {
-      case 'Y': Year(RunLength(c, starter)); break;
-      case 'M': Month(RunLength(c, starter)); break;
-      case 'D': Day(RunLength(c, starter)); break;
-      case 'H': Hour(c, RunLength(c, starter)); break;
-      case 'N': Number(p_.Min, std::min(RunLength(c, starter), 2)); break;
-      case 'S': Number(p_.Sec, std::min(RunLength(c, starter), 2)); break;
-      case 'Z': Number(p_.MSec, RunLength(c, starter) <= 2 ? 1 : 3); break;
-      case 'T': Append(RunLength(c, starter) == 1 ? fs_.ShortTimeFormat : fs_.LongTimeFormat); break;
-      case 'A': AmPm(c, starter); break;
-      case 'C': DateAndTime(c, starter); break;
-      case '/': out_ += fs_.DateSeparator; break;
-      case ':': out_ += fs_.TimeSeparator; break;
+      case 'Y':
+        Year(RunLength(c, starter));
+        break;
+      case 'M':
+        Month(RunLength(c, starter));
+        break;
+      case 'D':
+        Day(RunLength(c, starter));
+        break;
+      case 'H':
+        Hour(c, RunLength(c, starter));
+        break;
+      case 'N':
+        Number(p_.Min, std::min(RunLength(c, starter), 2));
+        break;
+      case 'S':
+        Number(p_.Sec, std::min(RunLength(c, starter), 2));
+        break;
+      case 'Z':
+        Number(p_.MSec, RunLength(c, starter) <= 2 ? 1 : 3);
+        break;
+      case 'T':
+        Append(RunLength(c, starter) == 1 ? fs_.ShortTimeFormat : fs_.LongTimeFormat);
+        break;
+      case 'A':
+        AmPm(c, starter);
+        break;
+      case 'C':
+        DateAndTime(c, starter);
+        break;
+      case '/':
+        out_ += fs_.DateSeparator;
+        break;
+      case ':':
+        out_ += fs_.TimeSeparator;
+        break;
       case '\'':
-      case '"': Quoted(c, starter); break;
-      default: out_ += starter;
+      case '"':
+        Quoted(c, starter);
+        break;
+      default:
+        out_ += starter;
     }
   }
 
@@ -102,11 +129,20 @@ class TDateFormatter {
   void Day(int count) {
     switch (count) {
       case 1:
-      case 2: Number(p_.Day, count); break;
-      case 3: out_ += fs_.ShortDayNames[p_.DayOfWeek - 1]; break;
-      case 4: out_ += fs_.LongDayNames[p_.DayOfWeek - 1]; break;
-      case 5: Append(fs_.ShortDateFormat); break;
-      default: Append(fs_.LongDateFormat);
+      case 2:
+        Number(p_.Day, count);
+        break;
+      case 3:
+        out_ += fs_.ShortDayNames[p_.DayOfWeek - 1];
+        break;
+      case 4:
+        out_ += fs_.LongDayNames[p_.DayOfWeek - 1];
+        break;
+      case 5:
+        Append(fs_.ShortDateFormat);
+        break;
+      default:
+        Append(fs_.LongDateFormat);
     }
   }
 

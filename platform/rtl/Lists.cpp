@@ -56,7 +56,9 @@ int TList::Remove(void* item) {
   return index;
 }
 
-void* TList::Extract(void* item) { return Remove(item) >= 0 ? item : nullptr; }
+void* TList::Extract(void* item) {
+  return Remove(item) >= 0 ? item : nullptr;
+}
 
 int TList::IndexOf(void* item) const {
   auto it = std::find(FItems.begin(), FItems.end(), item);
@@ -78,7 +80,9 @@ void TList::Move(int curIndex, int newIndex) {
   FItems.insert(FItems.begin() + newIndex, item);
 }
 
-void TList::Pack() { FItems.erase(std::remove(FItems.begin(), FItems.end(), nullptr), FItems.end()); }
+void TList::Pack() {
+  FItems.erase(std::remove(FItems.begin(), FItems.end(), nullptr), FItems.end());
+}
 
 void TList::Sort(const TListSortCompare& compare) {
   std::stable_sort(FItems.begin(), FItems.end(),

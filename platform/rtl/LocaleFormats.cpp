@@ -33,7 +33,11 @@ bool CodePointToAnsi(char32_t cp, AnsiString& out) {
 bool NextCodePoint(const AnsiString& text, size_t& i, char32_t& cp) {
   auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   unsigned char lead = byte(i);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+  int extra = lead < 0x80         ? 0
+              : (lead >> 5) == 6  ? 1
+              : (lead >> 4) == 14 ? 2
+              : (lead >> 3) == 30 ? 3
+                                  : -1;
   if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) return false;
   cp = extra == 0 ? lead : lead & (0x3F >> extra);
   for (int k = 1; k <= extra; ++k) {
@@ -52,12 +56,20 @@ struct TTranslation {
   bool twelveHour = false, sawHour = false, markerBeforeHour = false, marker = false;
 };
 
+bool IsLetterOrDigit(char ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+// The first punctuation character becomes the separator; letters are quoted so that they are
+// not read as specifiers.
 void Literal(TTranslation& t, char ch) {
-  if (t.separator == 0 && ch != ' ') t.separator = ch;
+  if (t.separator == 0 && ch != ' ' && !IsLetterOrDigit(ch) && ch != '"' && ch != '\'')
+    t.separator = ch;
   if (ch == t.separator) {
     t.out += t.isDate ? '/' : ':';
-  } else if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '/' || ch == ':' ||
-             ch == '\'') {
+  } else if (ch == '"') {
+    t.out += "'\"'";
+  } else if (IsLetterOrDigit(ch) || ch == '/' || ch == ':' || ch == '\'') {
     t.out += '"';
     t.out += ch;
     t.out += '"';
@@ -77,37 +89,77 @@ bool Translate(TTranslation& t, const AnsiString& in, const AnsiString& ampm, in
 // One conversion; noPad is set by glibc's "-" flag.
 bool Conversion(TTranslation& t, char conv, bool noPad, const AnsiString& ampm, int depth) {
   switch (conv) {
-    case 'd': t.out += noPad ? "d" : "dd"; return true;
-    case 'e': t.out += "d"; return true;
-    case 'm': t.out += noPad ? "m" : "mm"; return true;
-    case 'y': t.out += "yy"; return true;
-    case 'Y': t.out += "yyyy"; return true;
+    case 'd':
+      t.out += noPad ? "d" : "dd";
+      return true;
+    case 'e':
+      t.out += "d";
+      return true;
+    case 'm':
+      t.out += noPad ? "m" : "mm";
+      return true;
+    case 'y':
+      t.out += "yy";
+      return true;
+    case 'Y':
+      t.out += "yyyy";
+      return true;
     case 'b':
-    case 'h': t.out += "mmm"; return true;
-    case 'B': t.out += "mmmm"; return true;
-    case 'a': t.out += "ddd"; return true;
-    case 'A': t.out += "dddd"; return true;
-    case 'H': Hour(t, noPad ? "h" : "hh", false); return true;
-    case 'k': Hour(t, "h", false); return true;
-    case 'I': Hour(t, noPad ? "h" : "hh", true); return true;
-    case 'l': Hour(t, "h", true); return true;
-    case 'M': t.out += noPad ? "n" : "nn"; return true;
-    case 'S': t.out += noPad ? "s" : "ss"; return true;
+    case 'h':
+      t.out += "mmm";
+      return true;
+    case 'B':
+      t.out += "mmmm";
+      return true;
+    case 'a':
+      t.out += "ddd";
+      return true;
+    case 'A':
+      t.out += "dddd";
+      return true;
+    case 'H':
+      Hour(t, noPad ? "h" : "hh", false);
+      return true;
+    case 'k':
+      Hour(t, "h", false);
+      return true;
+    case 'I':
+      Hour(t, noPad ? "h" : "hh", true);
+      return true;
+    case 'l':
+      Hour(t, "h", true);
+      return true;
+    case 'M':
+      t.out += noPad ? "n" : "nn";
+      return true;
+    case 'S':
+      t.out += noPad ? "s" : "ss";
+      return true;
     case 'p':
     case 'P':
       t.marker = true;
       t.markerBeforeHour = t.markerBeforeHour || !t.sawHour;
       t.out += "ampm";
       return true;
-    case 'D': return Translate(t, "%m/%d/%y", ampm, depth + 1);
-    case 'F': return Translate(t, "%Y-%m-%d", ampm, depth + 1);
-    case 'T': return Translate(t, "%H:%M:%S", ampm, depth + 1);
-    case 'R': return Translate(t, "%H:%M", ampm, depth + 1);
-    case 'r': return Translate(t, ampm, ampm, depth + 1);
+    case 'D':
+      return Translate(t, "%m/%d/%y", ampm, depth + 1);
+    case 'F':
+      return Translate(t, "%Y-%m-%d", ampm, depth + 1);
+    case 'T':
+      return Translate(t, "%H:%M:%S", ampm, depth + 1);
+    case 'R':
+      return Translate(t, "%H:%M", ampm, depth + 1);
+    case 'r':
+      return Translate(t, ampm, ampm, depth + 1);
     case 'n':
-    case 't': t.out += ' '; return true;
-    case '%': Literal(t, '%'); return true;
-    default: return false;
+    case 't':
+      t.out += ' ';
+      return true;
+    case '%':
+      Literal(t, '%');
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -160,7 +212,7 @@ struct TLocaleTexts {
 bool FillNames(TLocaleTexts& texts, TFormatSettings& s) {
   static constexpr nl_item kAbMon[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                          ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
-  static constexpr nl_item kMon[12] = {MON_1, MON_2, MON_3,  MON_4,  MON_5,  MON_6,
+  static constexpr nl_item kMon[12] = {MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
                                        MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
   static constexpr nl_item kAbDay[7] = {ABDAY_1, ABDAY_2, ABDAY_3, ABDAY_4,
                                         ABDAY_5, ABDAY_6, ABDAY_7};
@@ -182,8 +234,7 @@ bool FillFormats(TLocaleTexts& texts, TFormatSettings& s) {
   AnsiString ampm = texts.Get(T_FMT_AMPM);
   AnsiString dateFormat, timeFormat;
   char dateSep = 0, timeSep = 0;
-  if (!texts.ok ||
-      !TranslateStrftimeFormat(texts.Get(D_FMT), true, ampm, dateFormat, dateSep) ||
+  if (!texts.ok || !TranslateStrftimeFormat(texts.Get(D_FMT), true, ampm, dateFormat, dateSep) ||
       !TranslateStrftimeFormat(texts.Get(T_FMT), false, ampm, timeFormat, timeSep) || !texts.ok)
     return false;
   s.ShortDateFormat = dateFormat;
@@ -233,8 +284,8 @@ bool TranslateStrftimeFormat(const AnsiString& strftimeFormat, bool isDate,
 }
 
 bool LocaleFormatSettings(const char* localeName, TFormatSettings& out) {
-  AnsiString name = localeName != nullptr && *localeName != '\0' ? localeName
-                                                                 : EnvironmentTimeLocale();
+  AnsiString name =
+      localeName != nullptr && *localeName != '\0' ? localeName : EnvironmentTimeLocale();
   if (IsPlainCLocale(name)) return false;
   locale_t loc = ::newlocale(LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), static_cast<locale_t>(0));
   if (loc == static_cast<locale_t>(0)) return false;

@@ -28,7 +28,9 @@ int Random(int range) {
 double Random() {
   TGenerator& g = Generator();
   std::lock_guard<std::mutex> hold(g.lock);
-  return std::uniform_real_distribution<double>(0.0, 1.0)(g.engine);
+  // 53 random bits scaled into [0, 1): never 1.0, whatever the distribution's rounding.
+  std::uint64_t bits = (static_cast<std::uint64_t>(g.engine()) << 32 | g.engine()) >> 11;
+  return static_cast<double>(bits) * 0x1.0p-53;
 }
 
 void Randomize() {

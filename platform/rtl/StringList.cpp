@@ -68,7 +68,9 @@ void TStrings::Put(int index, const AnsiString& s) {
   InsertObject(index, s, object);
 }
 
-TObject* TStrings::GetObject(int) const { return nullptr; }
+TObject* TStrings::GetObject(int) const {
+  return nullptr;
+}
 
 void TStrings::PutObject(int, TObject*) {}
 
@@ -257,7 +259,9 @@ void TStringList::InsertItem(int index, const AnsiString& s, TObject* object) {
   Changed();
 }
 
-int TStringList::Add(const AnsiString& s) { return AddObject(s, nullptr); }
+int TStringList::Add(const AnsiString& s) {
+  return AddObject(s, nullptr);
+}
 
 int TStringList::AddObject(const AnsiString& s, TObject* object) {
   int index = GetCount();
@@ -272,7 +276,9 @@ int TStringList::AddObject(const AnsiString& s, TObject* object) {
   return index;
 }
 
-void TStringList::Insert(int index, const AnsiString& s) { InsertObject(index, s, nullptr); }
+void TStringList::Insert(int index, const AnsiString& s) {
+  InsertObject(index, s, nullptr);
+}
 
 void TStringList::InsertObject(int index, const AnsiString& s, TObject* object) {
   CheckNotSorted();

@@ -13,7 +13,9 @@
 
 namespace {
 
-AnsiString Reason(int error) { return std::strerror(error); }
+AnsiString Reason(int error) {
+  return std::strerror(error);
+}
 
 [[noreturn]] void RaiseOpenError(const AnsiString& name, int error) {
   throw EFOpenError("Cannot open file \"" + name + "\". " + Reason(error));
@@ -103,8 +105,10 @@ int ReplaceFile(const AnsiString& target, const AnsiString& bytes) {
   if (temp.fd < 0) return error;
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) {
-    if (S_ISDIR(old.st_mode)) error = EISDIR;
-    else ::fchmod(temp.fd, old.st_mode & 07777);
+    if (S_ISDIR(old.st_mode))
+      error = EISDIR;
+    else
+      ::fchmod(temp.fd, old.st_mode & 07777);
   }
   if (error == 0) error = WriteAll(temp.fd, bytes);
   if (error == 0 && ::fsync(temp.fd) != 0) error = errno;

@@ -50,7 +50,7 @@ TEST(FormatDateTime, TableOfFormats) {
       {"t", morning, "09:07"},
       {"tt", morning, "09:07:03"},
       {"ddddd tt", evening, "05.03.2004 21:07:03"},
-      {"hh:mm", morning, "09:07"},             // m right after h is the minute
+      {"hh:mm", morning, "09:07"},              // m right after h is the minute
       {"hh:mm dd/mm", morning, "09:07 05.03"},  // ... but only right after h
       {"h am/pm", morning, "9 am"},
       {"h AM/PM", evening, "9 PM"},

@@ -21,7 +21,7 @@ TEST(List, EditingKeepsTheOrderOfTheOtherItems) {
   list.Add(&c);
   list.Insert(1, &d);  // a d b c
   EXPECT_EQ(Items(list), (std::vector<void*>{&a, &d, &b, &c}));
-  list.Move(0, 3);  // d b c a
+  list.Move(0, 3);      // d b c a
   list.Exchange(0, 1);  // b d c a
   EXPECT_EQ(Items(list), (std::vector<void*>{&b, &d, &c, &a}));
   EXPECT_EQ(list.Remove(&d), 1);
