@@ -320,6 +320,11 @@ void HeadlessBackend::AdvanceClock(std::int64_t ms) {
   if (ms > 0) FNow += ms;
 }
 
+void HeadlessBackend::SetBlockWhenIdle(bool block) {
+  std::lock_guard lock(FQueueLock);
+  FBlockWhenIdle = block;
+}
+
 void HeadlessBackend::Queue(Event event) {
   {
     std::lock_guard lock(FQueueLock);

@@ -104,7 +104,7 @@ class HeadlessBackend final : public Backend {
   void SetDesktopColor(std::uint32_t rgb) { FDesktopColor = rgb; }
   void AdvanceClock(std::int64_t ms);  // lets time pass, e.g. to keep two clicks apart
   // With true, WaitEvent(-1) with nothing queued blocks until PostEvent or Wake (real time).
-  void SetBlockWhenIdle(bool block) { FBlockWhenIdle = block; }
+  void SetBlockWhenIdle(bool block);
   void SetClickToFocus(bool on) { FClickToFocus = on; }
   // Thread-safe: queues an event as it is and wakes a blocked wait.
   void PostEvent(const Event& event);

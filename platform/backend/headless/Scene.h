@@ -4,6 +4,7 @@
 // costs only their lists, not a copy of the screen each.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
