@@ -19,16 +19,14 @@ AnsiString TObject::ClassName() const {
 }
 
 void TPersistent::Assign(TPersistent* Source) {
-  if (Source != nullptr) {
-    Source->AssignTo(this);
-    return;
-  }
-  AssignTo(this);  // raises the conversion error with "nil" as the source
+  // Raised here rather than through AssignTo(this): a class that overrides AssignTo would copy
+  // itself into itself instead of reporting the missing source.
+  if (Source == nullptr) throw EConvertError("Cannot assign a nil to a " + ClassName());
+  Source->AssignTo(this);
 }
 
 void TPersistent::AssignTo(TPersistent* Dest) {
-  AnsiString source = Dest == this ? AnsiString("nil") : ClassName();
-  throw EConvertError("Cannot assign a " + source + " to a " + Dest->ClassName());
+  throw EConvertError("Cannot assign a " + ClassName() + " to a " + Dest->ClassName());
 }
 
 TComponent::TComponent(TComponent* AOwner) {
@@ -66,7 +64,9 @@ TComponent* TComponent::FindComponent(const AnsiString& name) const {
   return nullptr;
 }
 
-void TComponent::SetName(const AnsiString& value) { FName = value; }
+void TComponent::SetName(const AnsiString& value) {
+  FName = value;
+}
 
 void TComponent::SetComponentStateFlag(TComponentStateItem flag, bool on) {
   if (on)
@@ -112,7 +112,9 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
   drop(AComponent->FFreeNotifies, this);
 }
 
-void TComponent::Loaded() { SetComponentStateFlag(csLoading, false); }
+void TComponent::Loaded() {
+  SetComponentStateFlag(csLoading, false);
+}
 
 void TComponent::Destroying() {
   if (FComponentState.Contains(csDestroying)) return;
@@ -125,5 +127,8 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     auto& list = FFreeNotifies;
     list.erase(std::remove(list.begin(), list.end(), AComponent), list.end());
   }
-  for (TComponent* c : FComponents) c->Notification(AComponent, Operation);
+  // By index from the end, so that a handler that frees an owned component cannot leave this
+  // loop on a dangling iterator.
+  for (size_t i = FComponents.size(); i > 0; --i)
+    if (i <= FComponents.size()) FComponents[i - 1]->Notification(AComponent, Operation);
 }

@@ -73,3 +73,48 @@ TEST(Persistent, AssignBetweenUnrelatedClassesRaisesConvertError) {
     EXPECT_EQ(e.Message(), "Cannot assign a TProbe to a TProbe");
   }
 }
+
+TEST(Persistent, AssignFromNothingRaisesConvertError) {
+  TStringList list;
+  list.Add("kept");
+  try {
+    list.Assign(nullptr);
+    FAIL() << "no exception";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "Cannot assign a nil to a TStringList");
+  }
+  EXPECT_EQ(list.Count(), 1);
+}
+
+namespace {
+
+// Frees a sibling when it hears that some component goes away.
+class TSiblingFreer : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TComponent* victim = nullptr;
+
+ protected:
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == opRemove && victim != nullptr && c != victim) {
+      TComponent* v = victim;
+      victim = nullptr;
+      delete v;
+    }
+  }
+};
+
+}  // namespace
+
+TEST(Component, AHandlerMayFreeASiblingDuringANotification) {
+  TComponent root(nullptr);
+  new TComponent(&root);
+  auto* freer = new TSiblingFreer(&root);
+  freer->victim = new TComponent(&root);
+  new TComponent(&root);
+  auto* watched = new TComponent(nullptr);
+  root.FreeNotification(watched);
+  delete watched;  // root tells its owned components, one of which frees another
+  EXPECT_EQ(root.ComponentCount(), 3);
+}
