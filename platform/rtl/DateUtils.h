@@ -16,7 +16,8 @@ using Word = std::uint16_t;
 
 // The settings FormatDateTime works from. In the formats, "/" stands for DateSeparator and
 // ":" for TimeSeparator. Month names are indexed 0..11 (January first), day names 0..6
-// (Sunday first).
+// (Sunday first). The fixed defaults below (used when the locale offers nothing better) give
+// year-month-day dates with "-", the 24-hour clock and English names: "2004-03-05 21:07".
 struct TFormatSettings {
   char DateSeparator = '-';
   char TimeSeparator = ':';

@@ -97,11 +97,11 @@ class TDateFormatter {
       case 'C':
         DateAndTime(c, starter);
         break;
-      case '/':
-        out_ += fs_.DateSeparator;
+      case '/':  // a separator of 0 means none
+        if (fs_.DateSeparator != '\0') out_ += fs_.DateSeparator;
         break;
       case ':':
-        out_ += fs_.TimeSeparator;
+        if (fs_.TimeSeparator != '\0') out_ += fs_.TimeSeparator;
         break;
       case '\'':
       case '"':
