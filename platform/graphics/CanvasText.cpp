@@ -1,0 +1,98 @@
+// Text on the canvas: a line of 8-bit characters drawn glyph by glyph from the font engine.
+// The text cell is the advance width by ascent + descent; glyphs are clipped to it, so what
+// TextOut draws always lies inside TextExtent.
+#include <algorithm>
+
+#include "platform/graphics/CanvasRaster.h"
+#include "platform/graphics/FontEngine.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+
+namespace {
+
+int LineWidth(fonts::SizedFont& f, const AnsiString& text) {
+  int w = 0;
+  for (unsigned char ch : text) w += f.Advance(ch);
+  return w;
+}
+
+inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
+  if (a == 255) return src;
+  const unsigned na = 255 - a;
+  auto ch = [&](int shift) {
+    const unsigned d = (dst >> shift) & 255, s = (src >> shift) & 255;
+    return ((s * a + d * na + 127) / 255) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+
+// Draws the glyphs of text with the cell's top-left at device (x, y), inside clip.
+void DrawGlyphs(TBitmap& bmp, const TRect& clip, fonts::SizedFont& f, const TFont& font, int x,
+                int y, const AnsiString& text) {
+  const std::uint32_t color = ColorToPixel(font.Color());
+  const bool palette = !bmp.Palette().empty();
+  const int baseline = y + f.Ascent;
+  int pen = x;
+  for (unsigned char ch : text) {
+    const fonts::Glyph& g = f.GlyphOf(ch);
+    const int gx = pen + g.Left, gy = baseline - g.Top;
+    const TRect box = TRect(gx, gy, gx + g.Width, gy + g.Rows).Intersect(clip);
+    for (int py = box.Top; py < box.Bottom; ++py) {
+      std::uint32_t* row = bmp.ScanLine(py);
+      const std::uint8_t* cov = g.Coverage.data() + std::ptrdiff_t(py - gy) * g.Width;
+      for (int px = box.Left; px < box.Right; ++px) {
+        const unsigned a = cov[px - gx];
+        if (a == 0) continue;
+        const std::uint32_t v = Blend(row[px] & 0xFFFFFF, color, a);
+        row[px] = palette ? bmp.MapPixel(v) : v;
+      }
+    }
+    pen += g.Advance;
+  }
+  const std::uint32_t line = bmp.MapPixel(color);
+  const raster::Surface s{&bmp, clip, palette};
+  const int t = f.LineThickness;
+  if (font.Style().Contains(fsUnderline))
+    raster::FillBox(s, {x, baseline + f.UnderlinePos, pen, baseline + f.UnderlinePos + t}, line,
+                    pmCopy);
+  if (font.Style().Contains(fsStrikeOut))
+    raster::FillBox(s, {x, baseline - f.StrikePos, pen, baseline - f.StrikePos + t}, line, pmCopy);
+}
+
+}  // namespace
+
+TSize TCanvas::TextExtent(const AnsiString& Text) {
+  auto f = fonts::Acquire(*Font);
+  return {LineWidth(*f, Text), f->Ascent + f->Descent};
+}
+
+void TCanvas::TextOut(int X, int Y, const AnsiString& Text) {
+  if (!FBitmap) return;
+  auto f = fonts::Acquire(*Font);
+  const TRect cell(X + FOrigin.x, Y + FOrigin.y, X + FOrigin.x + LineWidth(*f, Text),
+                   Y + FOrigin.y + f->Ascent + f->Descent);
+  const TRect clip = cell.Intersect(DeviceClip());
+  if (clip.IsEmpty()) return;
+  if (Brush->Style() != bsClear) {
+    const raster::Surface s{FBitmap, clip, !FBitmap->Palette().empty()};
+    raster::FillBox(s, clip, FBitmap->MapPixel(ColorToPixel(Brush->Color())), pmCopy);
+  }
+  DrawGlyphs(*FBitmap, clip, *f, *Font, cell.Left, cell.Top, Text);
+  Changed();
+}
+
+void TCanvas::TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text) {
+  if (!FBitmap) return;
+  auto f = fonts::Acquire(*Font);
+  const TRect area = Rect.Normalized().Offset(FOrigin.x, FOrigin.y).Intersect(DeviceClip());
+  if (area.IsEmpty()) return;
+  if (Brush->Style() != bsClear) {
+    const raster::Surface s{FBitmap, area, !FBitmap->Palette().empty()};
+    raster::FillBox(s, area, FBitmap->MapPixel(ColorToPixel(Brush->Color())), pmCopy);
+  }
+  const int x = X + FOrigin.x, y = Y + FOrigin.y;
+  const TRect cell(x, y, x + LineWidth(*f, Text), y + f->Ascent + f->Descent);
+  const TRect clip = cell.Intersect(area);
+  if (!clip.IsEmpty()) DrawGlyphs(*FBitmap, clip, *f, *Font, x, y, Text);
+  Changed();
+}
