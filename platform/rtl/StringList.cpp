@@ -300,8 +300,8 @@ void TStringList::Clear() {
   Changed();
 }
 
+// Allowed on a sorted list as well, as callers expect; the order is then theirs to keep.
 void TStringList::Exchange(int index1, int index2) {
-  CheckNotSorted();
   CheckIndex(index1, GetCount());
   CheckIndex(index2, GetCount());
   Changing();

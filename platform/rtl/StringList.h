@@ -93,6 +93,7 @@ class TStringList : public TStrings {
   void Delete(int index) override;
   void Clear() override;
   void Exchange(int index1, int index2) override;
+  // Raises EListError on a sorted list, before anything is removed.
   void Move(int curIndex, int newIndex) override;
   int IndexOf(const AnsiString& s) const override;
 

@@ -65,7 +65,6 @@ TEST(StringList, ASortedListRefusesPositionalChangesWithoutLosingLines) {
   list.Add("y");
   EXPECT_THROW(list.Insert(0, "z"), EListError);
   EXPECT_THROW(list.Move(0, 1), EListError);
-  EXPECT_THROW(list.Exchange(0, 1), EListError);
   EXPECT_THROW(list.SetStrings(0, "z"), EListError);
   EXPECT_EQ(Lines(list), (std::vector<AnsiString>{"x", "y"}));
 }
