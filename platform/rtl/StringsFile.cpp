@@ -83,7 +83,8 @@ AnsiString FolderOf(const AnsiString& path) {
 // as for any new file; an existing target's permissions are copied by the caller.
 int CreateTemporary(const AnsiString& target, AnsiString& tempName, int& error) {
   static std::atomic<unsigned> counter{0};
-  AnsiString base = target.substr(FolderOf(target).size());
+  // Shortened so that a target name near the length limit still leaves room for the suffix.
+  AnsiString base = target.substr(FolderOf(target).size()).substr(0, 200);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName = FolderOf(target) + "." + base + ".tmp" + IntToStr(::getpid()) + "-" +
                IntToStr(counter.fetch_add(1));

@@ -129,3 +129,12 @@ TEST_F(StringsFile, SaveReplacesTheTargetOfALinkAndKeepsItsMode) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(FileCount(), 2);
 }
+
+TEST_F(StringsFile, SaveWorksForNamesAtTheLengthLimit) {
+  AnsiString name = (dir_ / AnsiString(255, 'n')).string();
+  TStringList list;
+  list.Add("long");
+  list.SaveToFile(name);
+  EXPECT_EQ(Read(name), "long\r\n");
+  EXPECT_EQ(FileCount(), 1);
+}
