@@ -152,7 +152,11 @@ void HeadlessBackend::SetShape(WindowId window, const Shape& shape) {
 
 void HeadlessBackend::Present(WindowId window, const PixelView& view, const Box& /*damage*/) {
   Window* w = Find(window);
-  if (w == nullptr || view.pixels == nullptr || view.width <= 0 || view.height <= 0) return;
+  // A view whose rows overlap (stride below width) is not a frame: keep the last good one.
+  if (w == nullptr || view.pixels == nullptr || view.width <= 0 || view.height <= 0 ||
+      view.stride < view.width) {
+    return;
+  }
   auto copy = std::make_shared<Image>(view.width, view.height);
   for (int y = 0; y < view.height; ++y) {
     std::memcpy(&copy->At(0, y), view.pixels + static_cast<std::size_t>(y) * view.stride,
