@@ -12,7 +12,6 @@
 #include "platform/rtl/SysUtils.h"
 
 using TDateTime = double;
-using Word = std::uint16_t;
 
 // The settings FormatDateTime works from. In the formats, "/" stands for DateSeparator and
 // ":" for TimeSeparator. Month names are indexed 0..11 (January first), day names 0..6

@@ -4,10 +4,13 @@
 // byte 0. Helpers that take or return character positions count from 1 and say so.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
 using AnsiString = std::string;
+// The classic unsigned 16-bit word (date parts, key codes).
+using Word = std::uint16_t;
 
 // Base of every exception the platform raises. Message() is the text the application's error
 // box shows.
