@@ -22,6 +22,11 @@
 // and the buttons held after the event. A press on a window that is not the active one raises
 // it and gives it the focus first, as a window manager does (SetClickToFocus(false) turns that
 // off). Raising a window keeps the windows that are transient for it above it.
+//
+// Windows. ShowWindow maps and raises but gives no focus (RaiseWindow does); a window that is
+// hidden, minimised or destroyed while active leaves no window active. Showing or restoring
+// queues an Expose of the whole window. Moved is queued only for moves the user makes
+// (BeginMoveDrag), not for SetBounds. Destroying a window drops its queued events.
 #pragma once
 
 #include <condition_variable>
