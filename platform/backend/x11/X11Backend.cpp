@@ -94,7 +94,7 @@ X11Backend::X11Backend() {
   ChooseVisual();
   int shape_error = 0, shape_event = 0;
   if (XShapeQueryExtension(FDisplay, &shape_event, &shape_error)) FShapeEvent = shape_event;
-  FShmUsable = ProbeSharedMemory();
+  FShmAvailable = FShmUsable = ProbeSharedMemory();
   const Pixmap scratch = XCreatePixmap(FDisplay, FRoot, 1, 1, FDepth);
   XGCValues gc_values{};
   gc_values.graphics_exposures = False;
@@ -406,15 +406,20 @@ void X11Backend::SendToRoot(XId window, XId message, const long (&data)[5]) {
   XSendEvent(FDisplay, FRoot, False, SubstructureRedirectMask | SubstructureNotifyMask, &xe);
 }
 
-// A server timestamp for requests that need one (selection ownership, activation): the time of
-// the latest event, or, before any, the time of a property change on the utility window.
+// A server timestamp for requests that need one: the time of the latest input event, which is
+// what a window manager weighs an activation request by.
 unsigned long X11Backend::ServerTime() {
-  if (FLastTime != 0) return FLastTime;
+  return FLastTime != 0 ? FLastTime : FreshServerTime();
+}
+
+// The server's current time, read from a property change on the utility window. Selection
+// ownership needs it: the latest event may be older than another client's claim.
+unsigned long X11Backend::FreshServerTime() {
   XChangeProperty(FDisplay, FUtility, FAtom.transfer, XA_STRING, 8, PropModeAppend, nullptr, 0);
   XEvent xe;
   XWindowEvent(FDisplay, FUtility, PropertyChangeMask, &xe);
-  FLastTime = xe.xproperty.time;
-  return FLastTime;
+  FLastTime = std::max(FLastTime, static_cast<unsigned long>(xe.xproperty.time));
+  return xe.xproperty.time;
 }
 
 // --- Moving by the pointer ---

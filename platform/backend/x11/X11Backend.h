@@ -81,6 +81,8 @@ class X11Backend final : public Backend {
   _XDisplay* Display() const { return FDisplay; }
   bool HasShapeExtension() const { return FShapeEvent >= 0; }
   bool UsesSharedMemory() const { return FShmUsable; }
+  // Frames go through shared memory when the server allows it and `on` is true.
+  void SetSharedMemory(bool on);
   // Waits until the server has handled every request sent so far.
   void Sync();
 
@@ -121,6 +123,7 @@ class X11Backend final : public Backend {
   bool WindowManagerSupports(XId atom);
   void SendToRoot(XId window, XId message, const long (&data)[5]);
   unsigned long ServerTime();
+  unsigned long FreshServerTime();
 
   // Shapes and pixels (X11Present.cpp).
   void ApplyShape(WindowState& w);
@@ -164,7 +167,8 @@ class X11Backend final : public Backend {
   XId FUtility = 0;  // hidden window: clipboard owner and requester
   int FShapeEvent = -1;
   bool FShapeWarned = false;
-  int FShmCompletion = -1;  // event type of MIT-SHM completions, -1 without shared memory
+  int FShmCompletion = -1;     // event type of MIT-SHM completions, -1 without shared memory
+  bool FShmAvailable = false;  // the server attached a trial segment
   bool FShmUsable = false;
   int FWakeRead = -1, FWakeWrite = -1;
   _XGC* FGc = nullptr;  // for image puts on the windows' depth

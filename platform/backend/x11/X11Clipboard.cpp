@@ -36,7 +36,7 @@ void Notify(::Display* display, const XSelectionRequestEvent& req, Atom property
 
 void X11Backend::SetClipboardText(const std::string& text) {
   FClipboardText = text;
-  FOwnerTime = ServerTime();
+  FOwnerTime = FreshServerTime();
   XSetSelectionOwner(FDisplay, FAtom.clipboard, FUtility, FOwnerTime);
   FOwnsClipboard = XGetSelectionOwner(FDisplay, FAtom.clipboard) == FUtility;
 }
@@ -61,7 +61,7 @@ std::string X11Backend::GetClipboardText() {
 bool X11Backend::ConvertSelection(XId target, std::string& data, XId& type) {
   data.clear();
   XDeleteProperty(FDisplay, FUtility, FAtom.transfer);
-  XConvertSelection(FDisplay, FAtom.clipboard, target, FAtom.transfer, FUtility, ServerTime());
+  XConvertSelection(FDisplay, FAtom.clipboard, target, FAtom.transfer, FUtility, FreshServerTime());
   const std::int64_t deadline = NowMs() + kClipboardTimeoutMs;
   XEvent xe;
   if (!WaitForSelectionNotify(xe, deadline) || xe.xselection.property == None) return false;
@@ -147,7 +147,10 @@ bool X11Backend::HandleSelectionEvent(XEvent& xe) {
       AnswerSelectionRequest(xe);
       return true;
     case SelectionClear:
-      if (xe.xselectionclear.selection == FAtom.clipboard) FOwnsClipboard = false;
+      // A clear may be older than our latest claim; the server knows who owns it now.
+      if (xe.xselectionclear.selection == FAtom.clipboard) {
+        FOwnsClipboard = XGetSelectionOwner(FDisplay, FAtom.clipboard) == FUtility;
+      }
       return true;
     case SelectionNotify:
       return true;  // a late answer to a request that timed out

@@ -103,6 +103,14 @@ bool X11Backend::ProbeSharedMemory() {
   return ok;
 }
 
+void X11Backend::SetSharedMemory(bool on) {
+  for (auto& [id, w] : FWindows) {
+    if (w.frame) WaitForFrame(w);
+    w.frame.reset();
+  }
+  FShmUsable = on && FShmAvailable;
+}
+
 void X11Backend::SetShape(WindowId window, const Shape& shape) {
   WindowState* w = Find(window);
   if (w == nullptr) return;

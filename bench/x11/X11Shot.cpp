@@ -1,0 +1,117 @@
+// Shows a shaped window through the X11 backend, reads the screen back from the server and
+// writes it as a PNG: x11_shot OUT.png (under xvfb-run).
+#include <png.h>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/backend/x11/X11Backend.h"
+#include "platform/backend/x11/XlibShadowed.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using backend::Box;
+
+// A ring with a bar through it, as rows of banded boxes.
+std::vector<Box> RingShape(int width, int height) {
+  std::vector<Box> boxes;
+  const double cx = width / 2.0, cy = height / 2.0;
+  for (int y = 0; y < height; ++y) {
+    const double dy = (y + 0.5 - cy) / cy;
+    if (std::abs(dy) >= 1) continue;
+    const int outer = static_cast<int>(cx * std::sqrt(1 - dy * dy));
+    const double inner_dy = dy / 0.6;
+    const int inner = std::abs(inner_dy) < 1
+                          ? static_cast<int>(0.6 * cx * std::sqrt(1 - inner_dy * inner_dy))
+                          : 0;
+    const bool bar = std::abs(y - cy) < height / 14.0;
+    if (inner == 0 || bar) {
+      boxes.push_back({static_cast<int>(cx) - outer, y, static_cast<int>(cx) + outer, y + 1});
+    } else {
+      boxes.push_back({static_cast<int>(cx) - outer, y, static_cast<int>(cx) - inner, y + 1});
+      boxes.push_back({static_cast<int>(cx) + inner, y, static_cast<int>(cx) + outer, y + 1});
+    }
+  }
+  return boxes;
+}
+
+bool WritePng(const char* path, const std::vector<std::uint32_t>& rgb, int width, int height) {
+  FILE* f = std::fopen(path, "wb");
+  if (f == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = rgb[static_cast<std::size_t>(y) * width + x];
+      row[x * 3] = (p >> 16) & 0xFF, row[x * 3 + 1] = (p >> 8) & 0xFF, row[x * 3 + 2] = p & 0xFF;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: x11_shot OUT.png\n");
+    return 2;
+  }
+  try {
+    backend::x11::X11Backend b;
+    constexpr int kW = 400, kH = 300, kLeft = 100, kTop = 80;
+    backend::WindowParams params;
+    params.title = "shaped";
+    params.left = kLeft, params.top = kTop, params.width = kW, params.height = kH;
+    const backend::WindowId w = b.CreateWindow(params);
+    b.SetShape(w, RingShape(kW, kH));
+    b.ShowWindow(w);
+    std::vector<std::uint32_t> pixels(kW * kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        pixels[y * kW + x] = (static_cast<std::uint32_t>(255 * x / kW) << 16) |
+                             (static_cast<std::uint32_t>(255 * y / kH) << 8) | 0x80;
+      }
+    }
+    const backend::PixelView view{kW, kH, kW, pixels.data()};
+    // Repaint what the server exposes until it has been quiet for a while.
+    backend::Event e;
+    while (b.WaitEvent(e, 200)) {
+      if (e.type == backend::x11::kExposeEvent) b.Present(w, view, e.box);
+    }
+    b.Sync();
+    ::Display* d = b.Display();
+    const int sw = kW + 2 * kLeft, sh = kH + 2 * kTop;
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, sw, sh, AllPlanes, ZPixmap);
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(sw) * sh);
+    for (int y = 0; y < sh; ++y) {
+      for (int x = 0; x < sw; ++x) rgb[y * sw + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    }
+    XDestroyImage(image);
+    if (!WritePng(argv[1], rgb, sw, sh)) {
+      std::fprintf(stderr, "x11_shot: cannot write %s\n", argv[1]);
+      return 1;
+    }
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "%s\n", ex.what());
+    return 1;
+  }
+  return 0;
+}
