@@ -5,48 +5,51 @@
 #include <cstring>
 #include <new>
 
-void BandBuilder::AddRow(int y, const TSpan* spans, int count) {
-  AddBand(y, y + 1, spans, count);
+void BandBuilder::Grow(long atLeast) {
+  long capacity = std::max({atLeast, 2 * FCapacity, 16L});
+  void* block =
+      std::realloc(FData, sizeof(pixman_region32_data_t) + sizeof(pixman_box32_t) * capacity);
+  if (!block) throw std::bad_alloc();
+  FData = static_cast<pixman_region32_data_t*>(block);
+  FCapacity = capacity;
 }
 
-void BandBuilder::AddBand(int top, int bottom, const TSpan* spans, int count) {
-  if (bottom <= top) return;
-  // Normalise the spans: drop empty ones, join overlapping or touching neighbours.
-  thread_local std::vector<TSpan> row;
-  row.clear();
-  for (int i = 0; i < count; ++i) {
-    if (spans[i].Right <= spans[i].Left) continue;
-    if (!row.empty() && spans[i].Left <= row.back().Right) {
-      row.back().Right = std::max(row.back().Right, spans[i].Right);
-    } else {
-      row.push_back(spans[i]);
-    }
-  }
-  // A band continues when it starts where the open one ends and has the same spans; an empty
-  // row ends the open band.
-  if (FOpen && top == FBottom && row == FRow) {
-    FBottom = bottom;
-    return;
-  }
-  Flush();
-  if (row.empty()) return;
-  FRow.assign(row.begin(), row.end());
-  FTop = top;
-  FBottom = bottom;
-  FOpen = true;
-}
-
-void BandBuilder::Flush() {
-  if (!FOpen) return;
-  for (const TSpan& s : FRow) FBoxes.push_back({s.Left, FTop, s.Right, FBottom});
-  FOpen = false;
+void BandBuilder::CloseBand() {
+  pixman_box32_t* boxes = Boxes();
+  for (long i = FOpen; i < FCount; ++i) boxes[i].y2 = FBottom;
+  FOpen = FCount;
 }
 
 Region BandBuilder::Finish() {
-  Flush();
-  Region r = RegionAccess::FromCanonicalBoxes(FBoxes.data(), static_cast<int>(FBoxes.size()));
-  FBoxes.clear();
-  return r;
+  CloseBand();
+  const long count = FCount;
+  FCount = FOpen = 0;
+  if (count <= 1) return RegionAccess::FromCanonicalBoxes(FData ? Boxes() : nullptr, count);
+  // pixman's public region layout: a data header (capacity and count) followed by the boxes,
+  // allocated with malloc and released by pixman with free. The boxes are in pixman's
+  // canonical form already, so the block is handed over as it is.
+  if (FCapacity > 2 * count + 64) {  // give back a generous reservation
+    void* block =
+        std::realloc(FData, sizeof(pixman_region32_data_t) + sizeof(pixman_box32_t) * count);
+    if (block) {
+      FData = static_cast<pixman_region32_data_t*>(block);
+      FCapacity = count;
+    }
+  }
+  const pixman_box32_t* boxes = Boxes();
+  int x1 = boxes[0].x1, x2 = boxes[0].x2;
+  for (long i = 1; i < count; ++i) {
+    x1 = std::min(x1, boxes[i].x1);
+    x2 = std::max(x2, boxes[i].x2);
+  }
+  pixman_region32_t r;
+  r.extents = {x1, boxes[0].y1, x2, boxes[count - 1].y2};
+  FData->size = FCapacity;
+  FData->numRects = count;
+  r.data = FData;
+  FData = nullptr;
+  FCapacity = 0;
+  return RegionAccess::Adopt(std::move(r));
 }
 
 Region RegionAccess::FromCanonicalBoxes(const pixman_box32_t* boxes, int count) {

@@ -4,7 +4,9 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/regions/Region.h"
@@ -17,28 +19,77 @@ struct TSpan {
 };
 
 // Collects a region row by row from top to bottom and emits the canonical bands: rows with the
-// same spans that follow each other are merged into one band. Each row's spans must be sorted
-// and must neither overlap nor touch (AddRow merges them if they do).
+// same spans that follow each other are merged into one band. A row's spans must be sorted;
+// overlapping or touching spans are joined and empty ones dropped.
+//
+// The boxes are written straight into a block in pixman's region layout, which Finish hands to
+// the region without copying.
 class BandBuilder {
  public:
-  // Adds row y (rows strictly increasing) with the given spans; empty spans are dropped.
-  void AddRow(int y, const TSpan* spans, int count);
+  BandBuilder() = default;
+  BandBuilder(const BandBuilder&) = delete;
+  BandBuilder& operator=(const BandBuilder&) = delete;
+  ~BandBuilder() { std::free(FData); }
+
+  void Reserve(long boxes) {
+    if (boxes > FCapacity) Grow(boxes);
+  }
+  // Adds row y (rows strictly increasing) with the given spans.
+  void AddRow(int y, const TSpan* spans, int count) { AddBand(y, y + 1, spans, count); }
   void AddRow(int y, const std::vector<TSpan>& spans) {
     AddRow(y, spans.data(), static_cast<int>(spans.size()));
   }
-  // Adds the band [top, bottom) with the given spans (top above every later row).
+  // Adds the band [top, bottom) with the given spans (top at or below every earlier bottom).
   void AddBand(int top, int bottom, const TSpan* spans, int count);
-  // The boxes so far; the builder is empty afterwards.
+  // The region built so far; the builder is empty afterwards.
   Region Finish();
 
  private:
-  void Flush();
-  std::vector<pixman_box32_t> FBoxes;  // finished bands
-  std::vector<TSpan> FRow;             // spans of the open band
-  int FTop = 0;                        // rows FTop <= y < FBottom form the open band
+  pixman_box32_t* Boxes() const { return reinterpret_cast<pixman_box32_t*>(FData + 1); }
+  void Grow(long atLeast);
+  void CloseBand();
+  // Finished bands, then the open band's boxes (from FOpen on; their bottoms are set to
+  // FBottom when the band closes), then the row being added.
+  pixman_region32_data_t* FData = nullptr;
+  long FCapacity = 0;
+  long FCount = 0;
+  long FOpen = 0;
   int FBottom = 0;
-  bool FOpen = false;
 };
+
+inline void BandBuilder::AddBand(int top, int bottom, const TSpan* spans, int count) {
+  if (bottom <= top) return;
+  if (FCount + count > FCapacity) Grow(FCount + count);
+  // The new row goes in after the open band, normalised.
+  pixman_box32_t* boxes = Boxes();
+  const long row = FCount;
+  long end = row;
+  for (int i = 0; i < count; ++i) {
+    const TSpan& s = spans[i];
+    if (s.Right <= s.Left) continue;
+    if (end > row && s.Left <= boxes[end - 1].x2) {
+      boxes[end - 1].x2 = std::max(boxes[end - 1].x2, s.Right);
+    } else {
+      boxes[end++] = {s.Left, top, s.Right, bottom};
+    }
+  }
+  // The open band grows when the row starts where it ends and has the same spans.
+  const long open = row - FOpen;
+  if (open > 0 && open == end - row && top == FBottom) {
+    bool same = true;
+    for (long i = 0; i < open && same; ++i) {
+      same = boxes[FOpen + i].x1 == boxes[row + i].x1 && boxes[FOpen + i].x2 == boxes[row + i].x2;
+    }
+    if (same) {
+      FBottom = bottom;
+      return;
+    }
+  }
+  CloseBand();
+  FOpen = row;
+  FCount = end;
+  FBottom = bottom;
+}
 
 // The friend through which the room's builders hand finished pixman storage to a Region.
 class RegionAccess {

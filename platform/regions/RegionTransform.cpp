@@ -24,7 +24,8 @@ struct Matrix {
 int64_t Snap(double v) {
   constexpr double kLimit = double(int64_t{1} << 30) * kFixedOne;
   double f = std::clamp(v * kFixedOne, -kLimit, kLimit);
-  return std::llround(f);  // halves away from zero, so a point and its negation snap alike
+  // Halves away from zero, so that a point and its negation snap alike.
+  return f < 0 ? -static_cast<int64_t>(0.5 - f) : static_cast<int64_t>(f + 0.5);
 }
 
 class OutlineMapper {
@@ -65,7 +66,8 @@ class OutlineMapper {
     }
   }
 
-  Region Fill() const { return FScan.Fill(true); }
+  void Reserve(size_t edges) { FScan.Reserve(edges); }
+  Region Fill() { return FScan.Fill(true); }
 
  private:
   Matrix FM;
@@ -84,7 +86,8 @@ Region Region::Transformed(double m11, double m12, double m21, double m22, doubl
   if (IsEmpty()) return Region();
   std::vector<TRect> rects = Rects();
   OutlineMapper mapper({m11, m12, m21, m22, dx, dy});
-  const TRect* prev = nullptr;  // the band above the current one
+  mapper.Reserve(rects.size() * 4 + 4);  // two vertical edges and about two pieces each
+  const TRect* prev = nullptr;           // the band above the current one
   int prevCount = 0;
   for (size_t i = 0; i < rects.size();) {
     size_t j = i;

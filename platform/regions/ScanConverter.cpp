@@ -39,52 +39,51 @@ DivMod FloorDivMod(int64_t num, int64_t den) {
   return {q, r};
 }
 
-constexpr int64_t kSmall = int64_t{1} << 31;
+// a * b / den as quotient and remainder, in 64 bits unless the product needs more.
+DivMod MulDivMod(int64_t a, int64_t b, int64_t den) {
+  int64_t product;
+  if (!__builtin_mul_overflow(a, b, &product)) return FloorDivMod(product, den);
+  return FloorDivMod(static_cast<__int128>(a) * b, den);
+}
 
-// An edge while the scan crosses it: its x on the current row is q + r / dy exactly.
-struct Active {
-  int64_t q, r;          // x on the current row, 0 <= r < dy
-  int64_t stepQ, stepR;  // x advance per row, 0 <= stepR < dy
-  int64_t dy;
-  int endRow;
-  int dir;
-  bool Vertical() const { return stepQ == 0 && stepR == 0; }
-  // First pixel whose point lies at or right of the crossing: ceil(x / 256).
-  int Pixel() const { return static_cast<int>(r == 0 ? CeilFixed(q) : FloorFixed(q) + 1); }
-  void Step() {
-    q += stepQ;
-    r += stepR;
-    if (r >= dy) {
-      r -= dy;
-      ++q;
-    }
-  }
-};
-
-struct Crossing {
-  int px;
-  int dir;
-};
+// Rows [firstRow, endRow) and the edges starting on each row are found by counting when the rows
+// are few compared with the edges, and by sorting otherwise.
+constexpr int64_t kCountingRowsPerEdge = 8;
 
 // Spans of one row from its crossings sorted by pixel: a pixel belongs when the winding number
-// (or parity) of the crossings at or left of it is non-zero.
-void RowSpans(const std::vector<Crossing>& xs, bool winding, std::vector<TSpan>& spans) {
+// (or the parity) of the crossings at or left of it is non-zero.
+template <typename Crossings>
+void RowSpans(const Crossings& xs, bool winding, std::vector<TSpan>& spans) {
   spans.clear();
   int count = 0;
   int start = 0;
-  for (const Crossing& c : xs) {
+  for (const auto& c : xs) {
     bool wasInside = count != 0;
-    count = winding ? count + c.dir : count ^ 1;
+    count = winding ? count + c->dir : count ^ 1;
     bool inside = count != 0;
     if (inside && !wasInside) {
-      start = c.px;
-    } else if (!inside && wasInside && c.px > start) {
-      spans.push_back({start, c.px});
+      start = c->px;
+    } else if (!inside && wasInside && c->px > start) {
+      spans.push_back({start, c->px});
     }
   }
 }
 
 }  // namespace
+
+void ScanConverter::Edge::Locate() {
+  px = static_cast<int>(r == 0 ? CeilFixed(q) : FloorFixed(q) + 1);
+}
+
+void ScanConverter::Edge::Step() {
+  q += stepQ;
+  r += stepR;
+  if (r >= dy) {
+    r -= dy;
+    ++q;
+  }
+  Locate();
+}
 
 void ScanConverter::AddEdge(TFixedPoint a, TFixedPoint b) {
   if (a.y == b.y) return;
@@ -92,54 +91,87 @@ void ScanConverter::AddEdge(TFixedPoint a, TFixedPoint b) {
   if (dir < 0) std::swap(a, b);
   int64_t firstRow = CeilFixed(a.y), endRow = CeilFixed(b.y);
   if (firstRow >= endRow) return;
-  FEdges.push_back(
-      {a.x, a.y, b.x - a.x, b.y - a.y, static_cast<int>(firstRow), static_cast<int>(endRow), dir});
+  Edge e;
+  e.dy = b.y - a.y;
+  int64_t dx = b.x - a.x;
+  DivMod at = MulDivMod(firstRow * kFixedOne - a.y, dx, e.dy);  // x on the first row
+  e.q = a.x + at.q;
+  e.r = at.r;
+  // Edges crossing one row (most pieces of a turned outline) never step.
+  DivMod step = endRow - firstRow > 1 ? FloorDivMod(dx * kFixedOne, e.dy) : DivMod{0, 0};
+  e.stepQ = step.q;
+  e.stepR = step.r;
+  e.firstRow = static_cast<int>(firstRow);
+  e.endRow = static_cast<int>(endRow);
+  e.dir = dir;
+  e.Locate();
+  FEdges.push_back(e);
 }
 
-Region ScanConverter::Fill(bool winding) const {
-  std::vector<const Edge*> order;
-  order.reserve(FEdges.size());
-  for (const Edge& e : FEdges) order.push_back(&e);
-  std::sort(order.begin(), order.end(),
-            [](const Edge* a, const Edge* b) { return a->firstRow < b->firstRow; });
+// Indices of the edges in the order of their first rows: by counting when the rows are few
+// compared with the edges, by sorting otherwise.
+std::vector<int> ScanConverter::OrderByFirstRow() const {
+  std::vector<int> order(FEdges.size());
+  if (FEdges.empty()) return order;
+  int lo = FEdges[0].firstRow, hi = lo;
+  for (const Edge& e : FEdges) {
+    lo = std::min(lo, e.firstRow);
+    hi = std::max(hi, e.firstRow);
+  }
+  int64_t rows = int64_t{hi} - lo + 1;
+  if (rows > kCountingRowsPerEdge * static_cast<int64_t>(FEdges.size()) + 1024) {
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return FEdges[a].firstRow < FEdges[b].firstRow; });
+    return order;
+  }
+  std::vector<int> start(static_cast<size_t>(rows) + 1, 0);
+  for (const Edge& e : FEdges) ++start[e.firstRow - lo + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  for (size_t i = 0; i < FEdges.size(); ++i)
+    order[start[FEdges[i].firstRow - lo]++] = static_cast<int>(i);
+  return order;
+}
 
+Region ScanConverter::Fill(bool winding) {
+  const std::vector<int> order = OrderByFirstRow();
   BandBuilder builder;
-  std::vector<Active> active;
-  std::vector<Crossing> xs;
+  std::vector<Edge*> active;
   std::vector<TSpan> spans;
   size_t next = 0;
   int y = 0;
   while (next < order.size() || !active.empty()) {
-    if (active.empty()) y = order[next]->firstRow;  // skip rows that cross nothing
-    for (; next < order.size() && order[next]->firstRow == y; ++next) {
-      const Edge& e = *order[next];
-      int64_t t = int64_t{y} * kFixedOne - e.yTop;  // 0 <= t < dy + 1 pixel
-      DivMod at = (t < kSmall && std::llabs(e.dx) < kSmall)
-                      ? FloorDivMod(t * e.dx, e.dy)
-                      : FloorDivMod(static_cast<__int128>(t) * e.dx, e.dy);
-      DivMod step = FloorDivMod(static_cast<__int128>(e.dx) * kFixedOne, e.dy);
-      active.push_back({e.xTop + at.q, at.r, step.q, step.r, e.dy, e.endRow, e.dir});
+    if (active.empty()) y = FEdges[order[next]].firstRow;  // skip rows that cross nothing
+    for (; next < order.size() && FEdges[order[next]].firstRow == y; ++next) {
+      active.push_back(&FEdges[order[next]]);
     }
-    xs.clear();
+    // The order by crossing changes little from row to row: insertion sort.
+    for (size_t i = 1; i < active.size(); ++i) {
+      Edge* e = active[i];
+      size_t j = i;
+      for (; j > 0 && active[j - 1]->px > e->px; --j) active[j] = active[j - 1];
+      active[j] = e;
+    }
+    RowSpans(active, winding, spans);
+    // Rows up to the next event repeat this one when no active edge is slanted.
     bool allVertical = true;
-    int until = next < order.size() ? order[next]->firstRow : INT32_MAX;
-    for (const Active& a : active) {
-      xs.push_back({a.Pixel(), a.dir});
-      allVertical = allVertical && a.Vertical();
-      until = std::min(until, a.endRow);
+    int until = next < order.size() ? FEdges[order[next]].firstRow : INT32_MAX;
+    for (const Edge* e : active) {
+      allVertical = allVertical && e->Vertical();
+      until = std::min(until, e->endRow);
     }
-    std::sort(xs.begin(), xs.end(),
-              [](const Crossing& a, const Crossing& b) { return a.px < b.px; });
-    RowSpans(xs, winding, spans);
-    // Rows until the next event repeat this one when no active edge is slanted.
     int bottom = allVertical ? until : y + 1;
     builder.AddBand(y, bottom, spans.data(), static_cast<int>(spans.size()));
-    int rows = bottom - y;
+    bool step = bottom == y + 1;
     y = bottom;
-    std::erase_if(active, [y](const Active& a) { return a.endRow <= y; });
-    if (rows == 1) {
-      for (Active& a : active) a.Step();
+    size_t kept = 0;
+    for (Edge* e : active) {
+      if (e->endRow <= y) continue;
+      if (step) e->Step();
+      active[kept++] = e;
     }
+    active.resize(kept);
   }
+  FEdges.clear();
   return builder.Finish();
 }

@@ -23,22 +23,28 @@ struct TFixedPoint {
 
 class ScanConverter {
  public:
+  void Reserve(size_t edges) { FEdges.reserve(edges); }
   // Adds the directed edge from a to b. Horizontal edges and edges that cross no row are
-  // ignored; only the edges' directions and crossings matter, so the outline may be given as
+  // dropped; only the edges' directions and crossings matter, so the outline may be given as
   // any number of closed loops in any order.
   void AddEdge(TFixedPoint a, TFixedPoint b);
-  // Fills with the non-zero winding rule (winding) or the even-odd rule; the edges are kept.
-  Region Fill(bool winding) const;
-  void Clear() { FEdges.clear(); }
-  int EdgeCount() const { return static_cast<int>(FEdges.size()); }
+  // Fills with the non-zero winding rule (winding) or the even-odd rule and forgets the edges.
+  Region Fill(bool winding);
 
  private:
+  // An edge, positioned on the first row it crosses: there its x is q + r / dy exactly.
   struct Edge {
-    int64_t xTop, yTop;  // upper end
-    int64_t dx, dy;      // towards the lower end, dy > 0
-    int firstRow;        // rows firstRow <= y < endRow cross the edge
+    int64_t q, r;          // 0 <= r < dy
+    int64_t stepQ, stepR;  // x advance per row, 0 <= stepR < dy
+    int64_t dy;
+    int firstRow;  // rows firstRow <= y < endRow cross the edge
     int endRow;
     int dir;  // +1 when the edge runs downwards, -1 when upwards
+    int px;   // first pixel at or right of the crossing on the current row: ceil(x / 256)
+    void Locate();
+    void Step();
+    bool Vertical() const { return stepQ == 0 && stepR == 0; }
   };
+  std::vector<int> OrderByFirstRow() const;
   std::vector<Edge> FEdges;
 };
