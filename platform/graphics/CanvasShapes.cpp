@@ -225,8 +225,9 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
     }
     std::vector<double> xs;
     for (int y = top; y < bottom; ++y) {
-      // Even-odd fill of the pixel centres of this row.
-      const double yc = y + 0.5;
+      // Even-odd fill sampled at the pixels' top-left corners, like the rectangle fill: a
+      // pixel on a left or top edge is inside, one on a right or bottom edge is not.
+      const double yc = y;
       xs.clear();
       for (size_t i = 0; i < Points.size(); ++i) {
         const TPoint a = Points[i], b = Points[(i + 1) % Points.size()];
@@ -235,7 +236,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
       }
       std::sort(xs.begin(), xs.end());
       for (size_t i = 0; i + 1 < xs.size(); i += 2)
-        p.BrushSpan(y, int(std::ceil(xs[i] - 0.5)), int(std::ceil(xs[i + 1] - 0.5)));
+        p.BrushSpan(y, int(std::ceil(xs[i])), int(std::ceil(xs[i + 1])));
     }
   }
   if (p.HasPen) {
