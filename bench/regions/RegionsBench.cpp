@@ -103,22 +103,3 @@ void BM_FourTriangleUnion(benchmark::State& state) {
 BENCHMARK(BM_FourTriangleUnion)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-namespace {
-void BM_TmpOneTriangle(benchmark::State& state) {
-  const TPoint tri[3] = {{0, 540}, {0, 0}, {960, 0}};
-  for (auto _ : state) benchmark::DoNotOptimize(Region::FromPolygon(tri, 3, WINDING));
-}
-BENCHMARK(BM_TmpOneTriangle)->Unit(benchmark::kMicrosecond);
-void BM_TmpUnions(benchmark::State& state) {
-  const int X = W / 2, Y = H / 2;
-  const TPoint tris[4][3] = {{{0, Y}, {0, 0}, {X, 0}},
-                             {{W - X, H}, {W, H}, {W, H - Y}},
-                             {{0, H - Y}, {0, H}, {X, H}},
-                             {{W - X, 0}, {W, 0}, {W, Y}}};
-  Region t[4];
-  for (int i = 0; i < 4; ++i) t[i] = Region::FromPolygon(tris[i], 3, WINDING);
-  for (auto _ : state) benchmark::DoNotOptimize(t[0].Union(t[1]).Union(t[2]).Union(t[3]));
-}
-BENCHMARK(BM_TmpUnions)->Unit(benchmark::kMicrosecond);
-}  // namespace

@@ -41,6 +41,8 @@ class BandBuilder {
   }
   // Adds the band [top, bottom) with the given spans (top at or below every earlier bottom).
   void AddBand(int top, int bottom, const TSpan* spans, int count);
+  // The same for a band of one span, the common case of convex shapes.
+  void AddBand(int top, int bottom, int left, int right);
   // The region built so far; the builder is empty afterwards.
   Region Finish();
 
@@ -88,6 +90,25 @@ inline void BandBuilder::AddBand(int top, int bottom, const TSpan* spans, int co
   CloseBand();
   FOpen = row;
   FCount = end;
+  FBottom = bottom;
+}
+
+inline void BandBuilder::AddBand(int top, int bottom, int left, int right) {
+  if (bottom <= top) return;
+  if (right <= left) {
+    CloseBand();
+    return;
+  }
+  if (FCount - FOpen == 1 && top == FBottom) {
+    const pixman_box32_t& open = Boxes()[FOpen];
+    if (open.x1 == left && open.x2 == right) {
+      FBottom = bottom;
+      return;
+    }
+  }
+  CloseBand();
+  if (FCount + 1 > FCapacity) Grow(FCount + 1);
+  Boxes()[FCount++] = {left, top, right, bottom};
   FBottom = bottom;
 }
 

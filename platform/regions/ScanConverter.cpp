@@ -76,12 +76,11 @@ void ScanConverter::Edge::Locate() {
 }
 
 void ScanConverter::Edge::Step() {
-  q += stepQ;
+  // Without a branch: whether the remainder carries is as good as random.
   r += stepR;
-  if (r >= dy) {
-    r -= dy;
-    ++q;
-  }
+  int64_t carry = r >= dy;
+  r -= carry * dy;
+  q += stepQ + carry;
   Locate();
 }
 
@@ -133,6 +132,33 @@ std::vector<int> ScanConverter::OrderByFirstRow() const {
   return order;
 }
 
+// The crossings' order changes little from row to row: insertion sort.
+void SortByPixel(std::vector<ScanConverter::Edge*>& active) {
+  for (size_t i = 1; i < active.size(); ++i) {
+    ScanConverter::Edge* e = active[i];
+    size_t j = i;
+    for (; j > 0 && active[j - 1]->px > e->px; --j) active[j] = active[j - 1];
+    active[j] = e;
+  }
+}
+
+// Rows y <= row < until crossed by just two edges: the row's one span lies between them, when
+// the winding number left of both is zero (which it is unless the outline is open); returns
+// until.
+int TwoEdgeRows(ScanConverter::Edge& a, ScanConverter::Edge& b, int y, int until, bool winding,
+                BandBuilder& builder) {
+  const bool closes = !winding || a.dir + b.dir == 0;
+  for (; y < until; ++y) {
+    int left = std::min(a.px, b.px), right = std::max(a.px, b.px);
+    if (closes) builder.AddBand(y, y + 1, left, right);
+    a.Step();
+    b.Step();
+  }
+  return y;
+}
+
+// Works from event to event (an edge starts or ends); in between, each row steps the edges, or
+// when none is slanted all rows up to the event form one band.
 Region ScanConverter::Fill(bool winding) {
   const std::vector<int> order = OrderByFirstRow();
   BandBuilder builder;
@@ -145,32 +171,24 @@ Region ScanConverter::Fill(bool winding) {
     for (; next < order.size() && FEdges[order[next]].firstRow == y; ++next) {
       active.push_back(&FEdges[order[next]]);
     }
-    // The order by crossing changes little from row to row: insertion sort.
-    for (size_t i = 1; i < active.size(); ++i) {
-      Edge* e = active[i];
-      size_t j = i;
-      for (; j > 0 && active[j - 1]->px > e->px; --j) active[j] = active[j - 1];
-      active[j] = e;
-    }
-    RowSpans(active, winding, spans);
-    // Rows up to the next event repeat this one when no active edge is slanted.
     bool allVertical = true;
     int until = next < order.size() ? FEdges[order[next]].firstRow : INT32_MAX;
     for (const Edge* e : active) {
       allVertical = allVertical && e->Vertical();
       until = std::min(until, e->endRow);
     }
-    int bottom = allVertical ? until : y + 1;
-    builder.AddBand(y, bottom, spans.data(), static_cast<int>(spans.size()));
-    bool step = bottom == y + 1;
-    y = bottom;
-    size_t kept = 0;
-    for (Edge* e : active) {
-      if (e->endRow <= y) continue;
-      if (step) e->Step();
-      active[kept++] = e;
+    if (active.size() == 2 && !allVertical) {
+      y = TwoEdgeRows(*active[0], *active[1], y, until, winding, builder);
     }
-    active.resize(kept);
+    while (y < until) {
+      SortByPixel(active);
+      RowSpans(active, winding, spans);
+      int bottom = allVertical ? until : y + 1;
+      builder.AddBand(y, bottom, spans.data(), static_cast<int>(spans.size()));
+      y = bottom;
+      for (Edge* e : active) e->Step();
+    }
+    std::erase_if(active, [y](const Edge* e) { return e->endRow <= y; });
   }
   FEdges.clear();
   return builder.Finish();

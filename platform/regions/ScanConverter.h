@@ -31,7 +31,7 @@ class ScanConverter {
   // Fills with the non-zero winding rule (winding) or the even-odd rule and forgets the edges.
   Region Fill(bool winding);
 
- private:
+ public:
   // An edge, positioned on the first row it crosses: there its x is q + r / dy exactly.
   struct Edge {
     int64_t q, r;          // 0 <= r < dy
@@ -45,6 +45,8 @@ class ScanConverter {
     void Step();
     bool Vertical() const { return stepQ == 0 && stepR == 0; }
   };
+
+ private:
   std::vector<int> OrderByFirstRow() const;
   std::vector<Edge> FEdges;
 };
