@@ -1,0 +1,129 @@
+// trevalo-render: plays the window animation of one effect type on a form on the headless
+// screen and writes what the screen shows (--out), a contact sheet of every type (--sheet), or
+// the region of every tick as text (--regions).
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Png.h"
+#include "tools/effect_renderer/Apng.h"
+#include "tools/effect_renderer/ContactSheet.h"
+#include "tools/effect_renderer/EffectStage.h"
+#include "tools/effect_renderer/RenderOptions.h"
+
+using namespace render;
+
+namespace {
+
+// A tick lasts 10 ms; viewers slow frames of 10 ms or less down to 100 ms, so the animation
+// shows each tick for 20 ms. The last frame stays a second before the loop starts again.
+constexpr int kTickDelayMs = 20;
+constexpr int kHoldLastMs = 1000;
+constexpr int kSheetColumns = 9;
+constexpr int kSheetCellWidth = 200;  // at most, before the label
+
+// "show 12 l,t,r,b l,t,r,b ..." for the region handed to the window in the tick.
+void PrintRegionLine(const TTick& tick) {
+  std::string line = tick.Closing ? "close " : "show ";
+  line += std::to_string(tick.N);
+  if (!tick.Shapes.empty() && tick.Shapes.front().has_value()) {
+    for (const backend::Box& b : *tick.Shapes.front())
+      line += " " + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+              std::to_string(b.right) + "," + std::to_string(b.bottom);
+  }
+  std::printf("%s\n", line.c_str());
+  if (tick.RunEnded && !tick.Closing) std::printf("show end none\n");
+}
+
+void RunRegions(TEffectStage& stage, bool close) {
+  stage.OnTick = PrintRegionLine;
+  stage.PlayShow();
+  if (close) stage.PlayClose();
+  stage.OnTick = nullptr;
+}
+
+// Every distinct screen of the run as a numbered PNG, and the whole run as an animated PNG.
+void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
+  std::filesystem::create_directories(dir);
+  std::vector<TPixels> frames;
+  auto keep = [&] {
+    TPixels screen = stage.Screen();
+    if (frames.empty() || !(frames.back() == screen)) frames.push_back(std::move(screen));
+  };
+  stage.OnRunStart = [&](bool) { keep(); };
+  stage.OnTick = [&](const TTick&) { keep(); };
+  stage.PlayShow();
+  if (close) stage.PlayClose();
+  stage.OnRunStart = nullptr;
+  stage.OnTick = nullptr;
+
+  TApngWriter animation;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%04zu.png", i);
+    const TPixels& f = frames[i];
+    SavePngPixels(f.Data.data(), f.Width, f.Height, f.Width, (dir + "/" + name).c_str());
+    animation.AddFrame(f, i + 1 == frames.size() ? kHoldLastMs : kTickDelayMs);
+  }
+  animation.Save(dir + "/run.png");
+  std::printf(
+      "wrote %zu frames to %s/frame-0000.png .. frame-%04zu.png and the animation %s/run.png\n",
+      frames.size(), dir.c_str(), frames.empty() ? 0 : frames.size() - 1, dir.c_str());
+}
+
+// Frame `frame` of every type's show run (or the end of a run that is over before it).
+void RunSheet(TEffectStage& stage, const TRenderOptions& o) {
+  const int factor = (o.Width + kSheetCellWidth - 1) / kSheetCellWidth;
+  std::vector<TPixels> cells;
+  std::vector<int> labels;
+  for (int type = 1; type <= trevalo::kTypeCount; ++type) {
+    bool taken = false;
+    stage.OnTick = [&](const TTick& tick) {
+      if (taken || (tick.N < o.Frame && !tick.RunEnded)) return;
+      cells.push_back(Shrink(stage.Screen(), factor));
+      taken = true;
+    };
+    stage.Trevalo()->SetTyp(type);
+    stage.PlayShow();
+    labels.push_back(type);
+  }
+  stage.OnTick = nullptr;
+  TPixels sheet = ContactSheet(cells, labels, kSheetColumns);
+  SavePngPixels(sheet.Data.data(), sheet.Width, sheet.Height, sheet.Width, o.SheetFile.c_str());
+  std::printf("wrote the contact sheet of frame %d of %d types to %s\n", o.Frame,
+              trevalo::kTypeCount, o.SheetFile.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TRenderOptions o;
+  try {
+    o = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const EUsageError& e) {
+    std::fprintf(stderr, "trevalo-render: %s\n%s", e.Message().c_str(), kRenderUsage);
+    return 2;
+  }
+  if (o.Help) {
+    std::fputs(kRenderUsage, stdout);
+    return 0;
+  }
+  try {
+    TEffectStage stage(o.Width, o.Height, o.Type, o.Steps);
+    if (stage.Trevalo()->Steps() != o.Steps)
+      std::fprintf(stderr, "trevalo-render: steps %d clamped to %d\n", o.Steps,
+                   stage.Trevalo()->Steps());
+    if (o.Regions) RunRegions(stage, o.Close);
+    if (!o.OutDir.empty()) RunImages(stage, o.OutDir, o.Close);
+    if (!o.SheetFile.empty()) RunSheet(stage, o);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "trevalo-render: %s\n", e.Message().c_str());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "trevalo-render: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
