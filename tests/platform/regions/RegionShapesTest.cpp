@@ -110,6 +110,42 @@ TEST(RegionShapes, EllipseHoldsEveryPixelWellInside) {
   EXPECT_EQ(e.Xor(outside).PixelCount(), e.PixelCount() + outside.PixelCount());
 }
 
+// Boxes whose squared semi-axes overflow 64-bit products take the wide arithmetic.
+TEST(RegionShapes, LargeEllipseKeepsTheRule) {
+  const int64_t l = -60000, t = -20000, r = 60000, b = 20000;
+  Region e = Region::FromEllipse(l, t, r, b);
+  EXPECT_TRUE(e.SelfCheck());
+  EXPECT_EQ(e.Extents(), TRect(l, t, r, b));
+  using i128 = __int128;
+  const i128 A = r - l, B = b - t;
+  auto inside = [&](int64_t x, int64_t y) {
+    i128 X = 2 * x + 1 - l - r, Y = 2 * y + 1 - t - b;
+    return X * X * B * B + Y * Y * A * A <= A * A * B * B;
+  };
+  const std::vector<TRect> row = e.Rects();
+  for (int y = t; y < b; y += 997) {
+    auto band = std::find_if(row.begin(), row.end(),
+                             [&](const TRect& q) { return q.Top <= y && y < q.Bottom; });
+    ASSERT_NE(band, row.end());
+    EXPECT_TRUE(inside(band->Left, y) && inside(band->Right - 1, y)) << y;
+    EXPECT_FALSE(inside(band->Left - 1, y) || inside(band->Right, y)) << y;
+  }
+}
+
+// Slopes and extents whose products need more than 64 bits.
+TEST(RegionShapes, PolygonWithHugeExtent) {
+  const int rows = 100000;
+  for (int64_t width : {int64_t{2000000000}, int64_t{2000000001}}) {
+    TPoint tri[3] = {{0, 0}, {static_cast<int>(width), rows}, {0, rows}};
+    Region p = Region::FromPolygon(tri, 3, WINDING);
+    // Row y runs from 0 to the hypotenuse at x = width y / rows, that point excluded.
+    int64_t want = 0;
+    for (int64_t y = 0; y < rows; ++y) want += (width * y + rows - 1) / rows;
+    EXPECT_EQ(p.PixelCount(), want) << width;
+    EXPECT_TRUE(p.SelfCheck());
+  }
+}
+
 // True when the point lies on the segment from a to b (exact integer test).
 bool OnSegment(TPoint p, TPoint a, TPoint b) {
   int64_t cross = int64_t(b.x - a.x) * (p.y - a.y) - int64_t(b.y - a.y) * (p.x - a.x);

@@ -2,11 +2,13 @@
 // by other angles checked against the preimages of the pixel points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "RegionTestUtil.h"
 #include "platform/regions/Regions.h"
+#include "platform/regions/ScanConverter.h"
 
 namespace {
 
@@ -73,6 +75,9 @@ TEST(RegionTransform, ScalingAndMirroring) {
   EXPECT_TRUE(r.Transformed(1, 0, 0, 1, 7, -3) == r.Offset(7, -3));
   EXPECT_TRUE(r.Transformed(0, 0, 0, 0).IsEmpty()) << "a singular matrix leaves no area";
   EXPECT_TRUE(Region().Transformed(0.5, 0.2, -0.3, 0.9).IsEmpty());
+  // Images far outside the int range are clamped, not wrapped.
+  Region huge = Region::FromRect(-10, 0, 10, 4).Transformed(1e12, 0, 0, 1);
+  EXPECT_EQ(huge.Extents(), TRect(-(1 << 30), 0, 1 << 30, 4));
 }
 
 // Every pixel whose point maps back well inside the region belongs to the image (no cracks
@@ -108,6 +113,55 @@ TEST(RegionTransform, TurnsCoverExactlyThePreimage) {
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(checked, 5000);
   }
+}
+
+// Every rectangle's image filled on its own terms: each edge split at the corners of other
+// rectangles that lie on it, all four edges of every rectangle given to one winding scan. The
+// shared pieces cancel, so this must give exactly the transform's pixels.
+Region EveryRectangleImage(const Region& r, double m11, double m12, double m21, double m22) {
+  std::vector<TRect> rects = r.Rects();
+  std::vector<TPoint> corners;
+  for (const TRect& q : rects) {
+    corners.insert(corners.end(),
+                   {{q.Left, q.Top}, {q.Right, q.Top}, {q.Left, q.Bottom}, {q.Right, q.Bottom}});
+  }
+  auto image = [&](int x, int y) {
+    return TFixedPoint{std::llround((x * m11 + y * m21) * 256),
+                       std::llround((x * m12 + y * m22) * 256)};
+  };
+  ScanConverter scan;
+  // The edge from a to b (axis-parallel) in pieces between the corners on it.
+  auto edge = [&](TPoint a, TPoint b) {
+    std::vector<TPoint> cuts{a, b};
+    for (TPoint c : corners) {
+      bool on = a.y == b.y ? c.y == a.y && c.x > std::min(a.x, b.x) && c.x < std::max(a.x, b.x)
+                           : c.x == a.x && c.y > std::min(a.y, b.y) && c.y < std::max(a.y, b.y);
+      if (on) cuts.push_back(c);
+    }
+    std::sort(cuts.begin(), cuts.end(), [&](TPoint p, TPoint q) {
+      return std::abs(p.x - a.x) + std::abs(p.y - a.y) < std::abs(q.x - a.x) + std::abs(q.y - a.y);
+    });
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+      scan.AddEdge(image(cuts[i].x, cuts[i].y), image(cuts[i + 1].x, cuts[i + 1].y));
+    }
+  };
+  for (const TRect& q : rects) {
+    edge({q.Left, q.Top}, {q.Right, q.Top});
+    edge({q.Right, q.Top}, {q.Right, q.Bottom});
+    edge({q.Right, q.Bottom}, {q.Left, q.Bottom});
+    edge({q.Left, q.Bottom}, {q.Left, q.Top});
+  }
+  return scan.Fill(true);
+}
+
+TEST(RegionTransform, OutlineGivesThePixelsOfEveryRectangleImage) {
+  Region r = Sample();
+  for (double degrees : {37.0, -11.0, 90.0, 200.0}) {
+    Turn t(degrees);
+    Region outline = t.Apply(r);
+    EXPECT_TRUE(outline == EveryRectangleImage(r, t.c, -t.s, t.s, t.c)) << degrees;
+  }
+  EXPECT_TRUE(r.Transformed(1.3, 0.4, -0.7, 0.9) == EveryRectangleImage(r, 1.3, 0.4, -0.7, 0.9));
 }
 
 }  // namespace
