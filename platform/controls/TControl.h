@@ -135,6 +135,8 @@ class TControl : public TComponent {
   // --- painting ---------------------------------------------------------------------------
   // Marks the control's area for the next paint pass.
   virtual void Invalidate();
+  // Marks a part of the client area (client coordinates) for the next paint pass.
+  void InvalidateClientRect(const TRect& R);
   // Paints what is marked on the control's form now.
   virtual void Update();
   // Invalidate, then Update.

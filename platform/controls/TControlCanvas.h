@@ -1,8 +1,8 @@
 // TControlCanvas: the canvas of a self-drawn control. It draws into the bitmap of the
 // control's form with the control's client top-left as its origin, clipped to the part of the
-// control that is visible inside its parents. During a paint pass the painter points it at the
-// area being painted; outside a paint pass every use of Canvas() re-targets it, and what is
-// drawn then is put on the screen at the end of the loop turn.
+// control that is visible inside its parents. During a paint pass it draws where the painter
+// points it (BeginPaint); outside a paint pass each Canvas() call re-targets it (UpdateTarget),
+// and what is drawn then is put on the screen at the end of the loop turn.
 #pragma once
 
 #include "platform/graphics/TCanvas.h"
@@ -15,7 +15,13 @@ class TControlCanvas : public TCanvas {
   TControl* Control() const { return FControl; }
   // Points the canvas at the control's current place on its form (nothing when it has none).
   void UpdateTarget();
+  // Draws into Target's bitmap with Target's origin, clip and tools until EndPaint.
+  void BeginPaint(TCanvas* Target);
+  void EndPaint();
+  bool Painting() const { return FPainting; }
 
  private:
+  void DrawnOutsidePaint();
   TControl* FControl;
+  bool FPainting = false;
 };

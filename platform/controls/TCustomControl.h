@@ -20,5 +20,4 @@ class TCustomControl : public TWinControl {
 
  private:
   std::unique_ptr<TControlCanvas> FCanvas;
-  bool FPainting = false;
 };

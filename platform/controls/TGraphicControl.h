@@ -24,5 +24,4 @@ class TGraphicControl : public TControl {
 
  private:
   std::unique_ptr<TControlCanvas> FCanvas;
-  bool FPainting = false;
 };

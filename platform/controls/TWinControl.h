@@ -68,6 +68,9 @@ class TWinControl : public TControl {
   // Widths of the frame around the client area (left, top, right, bottom in Left..Bottom).
   virtual TRect ClientInsets() const { return {}; }
   TRect ClientRect() const override;
+  // Hit code (HTCLIENT, HTCAPTION, HTCLOSE, HTBORDER, HTNOWHERE) of a point in control
+  // coordinates (the outer top-left is 0, 0).
+  virtual int NonClientHitTest(TPoint P) const;
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void SetEnabled(bool Value) override;
@@ -78,6 +81,14 @@ class TWinControl : public TControl {
   // The window surface of a top-level control (its backend window, bitmap and shape), or
   // nullptr for controls inside a form.
   TWindowSurface* Surface() const { return FSurface.get(); }
+
+  // Of a top-level control: how many handlers of it (or of its controls and components) are
+  // running now. The loop counts them (THandlerScope), so that a form is freed only when none
+  // runs.
+  int HandlerDepth() const { return FHandlerDepth; }
+  // Of a top-level control: sees a keyboard message before the focused control does (a form
+  // with KeyPreview). Returns true when the key was used up (set to 0).
+  virtual bool PreviewKey(UINT Msg, Word& Key, TShiftState Shift);
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
@@ -106,8 +117,6 @@ class TWinControl : public TControl {
   virtual void PaintWindow(TCanvas* Canvas);
   // Paints the frame around the client area; Canvas's origin is the control's top-left.
   virtual void PaintNonClient(TCanvas* Canvas);
-  // Hit code (HTCLIENT, HTCAPTION, HTCLOSE, HTBORDER) of a point in control coordinates.
-  virtual int NonClientHitTest(TPoint P) const;
   // Of a top-level control: moves the focus to Control (CM_EXIT/WM_KILLFOCUS to the old one,
   // CM_ENTER/WM_SETFOCUS to the new one). Returns false when it cannot be focused.
   virtual bool SetFocusedControl(TWinControl* Control);
@@ -133,12 +142,27 @@ class TWinControl : public TControl {
   bool IsControlMouseMsg(TMessage& Message);
   void AlignChildren();
 
+  friend class THandlerScope;
   HWND FHandle = nullptr;
   std::unique_ptr<TWindowSurface> FSurface;
+  int FHandlerDepth = 0;
   TWinControl* FFocusedControl = nullptr;
   bool FTabStop = false;
   int FAlignLevel = 0;
   bool FAlignPending = false;
+};
+
+// Marks a handler of the top-level control that owns Component (through parents, then
+// owners) as running for the scope's lifetime. Safe when the control goes away meanwhile.
+class THandlerScope {
+ public:
+  explicit THandlerScope(TComponent* Component);
+  ~THandlerScope();
+  THandlerScope(const THandlerScope&) = delete;
+  THandlerScope& operator=(const THandlerScope&) = delete;
+
+ private:
+  HWND FRoot = nullptr;
 };
 
 // The windowed control with this handle, or nullptr (GUI thread only).

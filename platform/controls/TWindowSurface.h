@@ -16,6 +16,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/regions/Region.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Types.h"
 
 class TBitmap;
@@ -49,8 +50,16 @@ class TWindowSurface {
   void NoteDrawn(const TRect& R);
   // Repaints the dirty part and presents it (also what was drawn outside the paint cycle).
   void Paint();
-  // Paints Control and its children into Canvas, Control's top-left at the canvas origin.
-  static void PaintControl(TControl* Control, TCanvas* Canvas, const TRect& Clip);
+  // Paints Control and its children into Canvas with Control's top-left at the device point
+  // Origin, clipped to Clip (device coordinates). The canvas's origin and clip are restored.
+  static void PaintControl(TControl* Control, TCanvas* Canvas, TPoint Origin, const TRect& Clip);
+  // Paints only the control's own background and contents (erase and paint, no children).
+  static void PaintOwnContents(TControl* Control, TCanvas* Canvas, TPoint Origin,
+                               const TRect& Clip);
+  // Finds where a control is: its surface, the window position of its client top-left and
+  // the part of the window where its client area is visible (clipped by its parents). Returns
+  // nullptr when the control is not on a form's window.
+  static TWindowSurface* Locate(const TControl* Control, TPoint& ClientOrigin, TRect& Clip);
 
   // Shape (window coordinates); nullopt is the whole rectangle. Applied to the backend at
   // once, visible or not; it stays through hide, show and moves.

@@ -1,0 +1,24 @@
+#include "platform/controls/TCustomControl.h"
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+
+TCustomControl::~TCustomControl() = default;
+
+TCanvas* TCustomControl::Canvas() {
+  if (!FCanvas->Painting()) FCanvas->UpdateTarget();
+  return FCanvas.get();
+}
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::PaintWindow(TCanvas* Target) {
+  FCanvas->BeginPaint(Target);
+  try {
+    Paint();
+  } catch (...) {
+    FCanvas->EndPaint();
+    throw;
+  }
+  FCanvas->EndPaint();
+}
