@@ -1,6 +1,7 @@
 // Building every frame of a show run and of a close run (shape, turn, inversion) for each of
 // the 54 effect types at two window sizes with 100 steps. Each benchmark is one whole run; the
-// summary after the runs gives the time per frame, the median over the types and the slowest.
+// summary after the runs gives the time per frame, the median over the types and the slowest
+// (the fastest repetition of each, with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,7 +67,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       auto it = FKeys.find(run.benchmark_name());
       auto frames = run.counters.find("frames");
       if (it == FKeys.end() || frames == run.counters.end() || frames->second.value <= 0) continue;
-      FPerFrameUs[it->second] = run.GetAdjustedRealTime() / frames->second.value;
+      // With repetitions the fastest one counts: the machine may be busy with other work.
+      const double us = run.GetAdjustedRealTime() / frames->second.value;
+      auto [at, fresh] = FPerFrameUs.emplace(it->second, us);
+      if (!fresh && us < at->second) at->second = us;
     }
   }
   void Expect(const std::string& name, Key key) { FKeys[name] = key; }

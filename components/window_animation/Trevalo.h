@@ -45,7 +45,7 @@ class TTrevalo : public TComponent {
   void timerFunction(TObject* Sender);
 
   // Streaming defaults of the published properties.
-  static constexpr int DefaultTyp = -1;  // never a stored value, so Typ is always written
+  static constexpr int DefaultTyp = -1;  // never a value of Typ, so Typ is always written
   static constexpr int DefaultSteps = 100;
 
  private:
@@ -70,4 +70,17 @@ class TTrevalo : public TComponent {
   double FAngleStep = 0;
   // Shared with every Close() waiting in the loop, so a wait outliving the component can tell.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};
+
+// The published properties in declaration order, as form descriptions read and write them: a
+// value is written when it differs from the streaming default.
+struct TTrevaloIntProperty {
+  const char* Name;
+  int Default;
+  int (TTrevalo::*Read)() const;
+  void (TTrevalo::*Write)(int);
+};
+inline constexpr TTrevaloIntProperty TrevaloPublishedProperties[] = {
+    {"Typ", TTrevalo::DefaultTyp, &TTrevalo::Typ, &TTrevalo::SetTyp},
+    {"Steps", TTrevalo::DefaultSteps, &TTrevalo::Steps, &TTrevalo::SetSteps},
 };
