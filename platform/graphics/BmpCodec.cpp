@@ -50,7 +50,7 @@ struct Channel {
   std::uint32_t Get(std::uint32_t v) const {
     if (Bits == 0) return 0;
     const std::uint32_t c = (v & Mask) >> Shift;
-    if (Bits >= 8) return c >> (Bits - 8);
+    if (Bits >= 8) return (c >> (Bits - 8)) & 0xFF;
     const std::uint32_t max = (1u << Bits) - 1;
     return (c * 255 + max / 2) / max;
   }
@@ -121,7 +121,12 @@ Header ReadHeader(const Reader& r) {
     // A 40-byte header is followed by the masks; later headers contain them.
     const std::uint64_t at = 14 + 40;
     r.Need(at, 12, "colour masks");
-    for (int i = 0; i < 3; ++i) h.Masks[i] = r.U32(at + 4 * std::uint64_t(i));
+    for (int i = 0; i < 3; ++i) {
+      const std::uint32_t m = h.Masks[i] = r.U32(at + 4 * std::uint64_t(i));
+      // Each channel must be one run of bits within the pixel.
+      const std::uint32_t run = m == 0 ? 0 : m >> std::countr_zero(m);
+      if ((run & (run + 1)) != 0 || (h.Bits == 16 && m > 0xFFFF)) r.Fail("invalid colour masks");
+    }
     if (infoSize == 40) paletteAt += c == kBiAlphaBitfields ? 16 : 12;
   } else if (h.Bits == 16) {
     h.Masks[0] = 0x7C00, h.Masks[1] = 0x03E0, h.Masks[2] = 0x001F;
@@ -156,9 +161,12 @@ std::uint32_t PaletteIndexPixel(const Header& h, std::uint32_t index) {
   return ColorToPixel(h.Palette[index]);
 }
 
+std::uint64_t RowStride(const Header& h) {
+  return ((std::uint64_t(h.Width) * h.Bits + 31) / 32) * 4;
+}
+
 void DecodeUncompressed(const Reader& r, const Header& h, std::vector<std::uint32_t>& out) {
-  const std::uint64_t stride = ((std::uint64_t(h.Width) * h.Bits + 31) / 32) * 4;
-  r.Need(h.PixelOffset, stride * std::uint64_t(h.Height), "pixel data");
+  const std::uint64_t stride = RowStride(h);
   const Channel red(h.Masks[0]), green(h.Masks[1]), blue(h.Masks[2]);
   for (int row = 0; row < h.Height; ++row) {
     const int y = h.TopDown ? row : h.Height - 1 - row;
@@ -245,8 +253,11 @@ DecodedBmp DecodeBmp(std::span<const std::uint8_t> Data, const AnsiString& Name)
   out.Format = FormatOf(h);
   out.Palette = h.Palette;
   if (out.Format <= pf8bit && out.Palette.empty()) out.Palette = DefaultPalette(out.Format);
+  const bool rle = h.Compression == kBiRle8 || h.Compression == kBiRle4;
+  // Check the size of uncompressed data before allocating the picture.
+  if (!rle) r.Need(h.PixelOffset, RowStride(h) * std::uint64_t(h.Height), "pixel data");
   out.Pixels.assign(std::size_t(h.Width) * std::size_t(h.Height), PaletteIndexPixel(h, 0));
-  if (h.Compression == kBiRle8 || h.Compression == kBiRle4)
+  if (rle)
     DecodeRle(r, h, out.Pixels);
   else
     DecodeUncompressed(r, h, out.Pixels);

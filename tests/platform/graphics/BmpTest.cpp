@@ -262,6 +262,11 @@ TEST(Bmp, MalformedFilesRaiseInvalidGraphicWithTheReason) {
     d.resize(14 + 40 + 4);  // masks cut off
     cases.push_back({"truncated colour masks", d});
   }
+  {
+    BmpBuilder b = valid();
+    b.Bits = 32, b.Compression = 3, b.Masks = {0x070000FF, 0xFF00, 0xFF0000};
+    cases.push_back({"invalid colour masks", b.Build()});
+  }
   for (const Case& c : cases) {
     TBitmap bmp(3, 3);
     try {
