@@ -151,10 +151,33 @@ void BM_BackendShapeAndPartialPresent(benchmark::State& state) {
   b->Sync();
 }
 
+// A frame of the window animation as the demo runs it: the shape changes, the server exposes
+// what the new shape reveals, and the backend puts that back from the frame it keeps.
+void BM_BackendAnimationFrame(benchmark::State& state) {
+  X11Backend* b = Backend();
+  if (b == nullptr) return state.SkipWithError("no display");
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const backend::WindowId w = ShownWindow(*b, width, height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0x336699);
+  b->Present(w, {width, height, width, pixels.data()}, {0, 0, width, height});
+  std::vector<std::vector<Box>> shapes;
+  for (int f = 0; f < 16; ++f) shapes.push_back(RowShape(width, height, f * 7));
+  int frame = 0;
+  for (auto _ : state) {
+    b->SetShape(w, shapes[frame++ % shapes.size()]);
+    b->Sync();
+    Drain(*b);
+    b->Sync();
+  }
+  b->DestroyWindow(w);
+  b->Sync();
+}
+
 #define SIZES Args({670, 407})->Args({1920, 1080})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RawXlibShapeAndPresent)->SIZES;
 BENCHMARK(BM_BackendShapeAndPresent)->SIZES;
 BENCHMARK(BM_BackendShapeAndPartialPresent)->SIZES;
+BENCHMARK(BM_BackendAnimationFrame)->SIZES;
 
 }  // namespace
 

@@ -130,6 +130,8 @@ class X11Backend final : public Backend {
   void WaitForFrame(WindowState& w);
   void FrameCompleted(_XEvent& xe);
   void PutFrame(WindowState& w, const PixelView& pixels, const Box& damage);
+  void PutFromFrame(WindowState& w, const Box& box);
+  bool RestoreFromFrame(WindowState& w, const Box& box);
   bool ProbeSharedMemory();
 
   // Events (X11Events.cpp).

@@ -159,9 +159,10 @@ void X11Backend::Translate(XEvent& xe) {
               : b;
       w->expose_pending = true;
       if (x.count == 0) {  // the last of a series: one repaint for its union
+        w->expose_pending = false;
+        if (RestoreFromFrame(*w, w->expose)) break;
         Event e = MakeEvent(kExposeEvent, *w);
         e.box = w->expose;
-        w->expose_pending = false;
         Queue(e);
       }
       break;

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Xlib last: its macros would break the headers above.
 #include <X11/Xlib.h>
@@ -23,6 +26,29 @@ int g_trapped_errors = 0;
 int CountError(::Display*, XErrorEvent*) {
   ++g_trapped_errors;
   return 0;
+}
+
+// Copies a row of pixels into the shared buffer with streaming stores where the row is long:
+// the server reads the buffer from another core next, so keeping it out of our cache saves the
+// cache-line hand-over of every pixel.
+void CopyRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
+#if defined(__SSE2__)
+  if (count >= 64) {
+    while ((reinterpret_cast<std::uintptr_t>(dst) & 15) != 0 && count > 0) *dst++ = *src++, --count;
+    auto* d = reinterpret_cast<__m128i*>(dst);
+    const auto* s = reinterpret_cast<const __m128i*>(src);
+    const int blocks = count / 4;
+    for (int i = 0; i < blocks; ++i) _mm_stream_si128(d + i, _mm_loadu_si128(s + i));
+    dst += blocks * 4, src += blocks * 4, count -= blocks * 4;
+  }
+#endif
+  std::memcpy(dst, src, static_cast<std::size_t>(count) * 4);
+}
+
+void FinishCopy() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 }  // namespace
@@ -73,6 +99,7 @@ class FrameImage {
   XImage* image = nullptr;
   int width = 0, height = 0;
   bool busy = false;
+  bool complete = false;  // every pixel holds the last frame presented (expose can restore it)
   unsigned long put_serial = 0;
 
  private:
@@ -173,6 +200,24 @@ void X11Backend::FrameCompleted(XEvent& xe) {
   if (w != nullptr && w->frame && xe.xany.serial >= w->frame->put_serial) w->frame->busy = false;
 }
 
+void X11Backend::PutFromFrame(WindowState& w, const Box& d) {
+  FrameImage& f = *w.frame;
+  f.put_serial = NextRequest(FDisplay);
+  XShmPutImage(FDisplay, w.xid, FGc, f.image, d.left, d.top, d.left, d.top, d.right - d.left,
+               d.bottom - d.top, True);
+  f.busy = true;
+}
+
+// The shared-memory buffer keeps the whole last frame, so what the server exposes (a shape
+// growing during an animation, a window moving out from under another) goes back up from it
+// without asking the program to paint again.
+bool X11Backend::RestoreFromFrame(WindowState& w, const Box& box) {
+  if (!FShmUsable || !w.frame || !w.frame->Ready() || !w.frame->complete) return false;
+  if (box.right > w.frame->width || box.bottom > w.frame->height) return false;
+  PutFromFrame(w, box);
+  return true;
+}
+
 void X11Backend::Present(WindowId window, const PixelView& pixels, const Box& damage) {
   WindowState* w = Find(window);
   if (w == nullptr || pixels.pixels == nullptr || pixels.width <= 0 || pixels.height <= 0) return;
@@ -198,13 +243,14 @@ void X11Backend::PutFrame(WindowState& w, const PixelView& pixels, const Box& d)
       FrameImage& f = *w.frame;
       WaitForFrame(w);
       for (int y = d.top; y < d.bottom; ++y) {
-        std::memcpy(f.Row(y) + d.left,
-                    pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + d.left,
-                    static_cast<std::size_t>(dw) * 4);
+        CopyRow(f.Row(y) + d.left,
+                pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + d.left, dw);
       }
-      f.put_serial = NextRequest(FDisplay);
-      XShmPutImage(FDisplay, w.xid, FGc, f.image, d.left, d.top, d.left, d.top, dw, dh, True);
-      f.busy = true;
+      FinishCopy();
+      if (d.left == 0 && d.top == 0 && d.right == f.width && d.bottom == f.height) {
+        f.complete = true;
+      }
+      PutFromFrame(w, d);
       return;
     }
     w.frame.reset();

@@ -137,6 +137,22 @@ TEST_F(X11WindowTest, PresentPutsTheDamagedPart) {
   }
 }
 
+TEST_F(X11WindowTest, ExposedPartsComeBackFromTheLastFrame) {
+  if (!FBackend->HasShapeExtension() || !FBackend->UsesSharedMemory()) {
+    GTEST_SKIP() << "needs the shape and shared-memory extensions";
+  }
+  const WindowId w = ShowWindowAt(200, 150, 64, 48);
+  std::vector<std::uint32_t> pixels(64 * 48, 0x123456);
+  FBackend->Present(w, {64, 48, 64, pixels.data()}, {0, 0, 64, 48});
+  FBackend->SetShape(w, std::vector<Box>{{0, 0, 1, 1}});
+  Drain();
+  FSeen.clear();
+  FBackend->SetShape(w, std::nullopt);  // the server exposes all but the top-left pixel
+  Drain();
+  for (const Event& e : FSeen) EXPECT_NE(e.type, kExposeEvent);
+  EXPECT_EQ(PixelAt(FRaw, w, 40, 30), 0x123456u);
+}
+
 TEST_F(X11WindowTest, TopLevelHintsBeforeMapping) {
   WindowParams owner_params;
   owner_params.title = "Owner";
