@@ -63,6 +63,7 @@ void Blit(TCanvas& canvas, TBitmap* dst, const BlitSpec& b, std::uint32_t patter
   }
   const unsigned rop = (b.Mode >> 16) & 0xFF;
   const bool palette = !dst->Palette().empty();
+  const bool plain = rop == 0xCC && !palette && !b.TransparentKey && !b.ToMono && !b.FromMono;
   std::uint32_t lastIn = ~0u, lastOut = 0;
   std::vector<int> sxs(std::size_t(area.Width()));
   for (int x = area.Left; x < area.Right; ++x)
@@ -72,6 +73,14 @@ void Blit(TCanvas& canvas, TBitmap* dst, const BlitSpec& b, std::uint32_t patter
     if (sy < 0 || sy >= src->Height()) continue;
     const std::uint32_t* srow = src->ScanLine(sy);
     std::uint32_t* drow = dst->ScanLine(y);
+    if (plain) {
+      // The common case: a straight copy of colour pixels.
+      for (int x = area.Left; x < area.Right; ++x) {
+        const int sx = sxs[std::size_t(x - area.Left)];
+        if (sx >= 0 && sx < src->Width()) drow[x] = srow[sx] & 0xFFFFFF;
+      }
+      continue;
+    }
     for (int x = area.Left; x < area.Right; ++x) {
       const int sx = sxs[std::size_t(x - area.Left)];
       if (sx < 0 || sx >= src->Width()) continue;

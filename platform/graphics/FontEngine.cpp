@@ -9,6 +9,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <list>
 #include <map>
@@ -105,7 +106,9 @@ class FreeTypeFont : public SizedFont {
   FT_Size FSize;
   FaceFile FFile;
   bool FSymbol;
-  std::array<std::optional<Glyph>, 256> FGlyphs;
+  // Rendered glyphs, published once through the atomic pointers (read without the lock).
+  std::array<std::unique_ptr<Glyph>, 256> FGlyphs;
+  std::array<std::atomic<const Glyph*>, 256> FReady{};
 };
 
 class EmptyFont : public SizedFont {
@@ -228,11 +231,16 @@ std::shared_ptr<SizedFont> Engine::Acquire(const TFont& font) {
 }
 
 const Glyph& FreeTypeFont::GlyphOf(unsigned char ch) {
+  if (const Glyph* g = FReady[ch].load(std::memory_order_acquire)) return *g;
   // Rendering uses the face's shared glyph slot.
   std::lock_guard<std::mutex> lock(Engine::Get().Mutex);
-  std::optional<Glyph>& slot = FGlyphs[ch];
-  if (!slot) Render(ch, slot.emplace());
-  return *slot;
+  if (!FGlyphs[ch]) {
+    auto g = std::make_unique<Glyph>();
+    Render(ch, *g);
+    FGlyphs[ch] = std::move(g);
+    FReady[ch].store(FGlyphs[ch].get(), std::memory_order_release);
+  }
+  return *FGlyphs[ch];
 }
 
 void FreeTypeFont::Render(unsigned char ch, Glyph& g) {

@@ -104,6 +104,10 @@ bool TBitmap::Monochrome() const {
 void TBitmap::SetMonochrome(bool Value) {
   if (Value == Monochrome()) return;
   if (Value) {
+    // The colour-to-monochrome conversion: pixels of the background colour (the canvas brush,
+    // white without a canvas) turn white, all others black.
+    const std::uint32_t background = FCanvas ? ColorToPixel(FCanvas->Brush->Color()) : 0xFFFFFF;
+    for (std::uint32_t& p : FPixels) p = (p & 0xFFFFFF) == background ? 0xFFFFFF : 0;
     FPixelFormat = pf1bit;
     FPalette = DefaultPalette(pf1bit);
   } else {

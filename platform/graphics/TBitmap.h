@@ -55,7 +55,8 @@ class TBitmap : public TGraphic {
   // Changing to a palette format maps every pixel to the nearest colour of the (default or
   // present) palette of that depth.
   void SetPixelFormat(TPixelFormat Value);
-  // A 1-bit bitmap with the palette black, white.
+  // A 1-bit bitmap with the palette black, white. Turning a colour bitmap monochrome makes
+  // the pixels of its canvas brush colour (the background colour) white and the rest black.
   bool Monochrome() const;
   void SetMonochrome(bool Value);
   // Palette entries as plain colours (0x00BBGGRR); empty for formats above 8 bits.

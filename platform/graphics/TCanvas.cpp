@@ -21,23 +21,24 @@ namespace raster {
 
 void FillSpan(const Surface& s, int y, int x0, int x1, std::uint32_t pixel, TPenMode mode) {
   if (y < s.Clip.Top || y >= s.Clip.Bottom) return;
-  x0 = std::max(x0, s.Clip.Left);
-  x1 = std::min(x1, s.Clip.Right);
-  if (x0 >= x1) return;
-  std::uint32_t* row = s.Row(y);
-  if (mode == pmCopy) {
-    std::fill(row + x0, row + x1, pixel);
-    return;
-  }
-  for (int x = x0; x < x1; ++x) {
-    const std::uint32_t v = Rop2(mode, pixel, row[x]);
-    row[x] = s.Palette ? s.Bitmap->MapPixel(v) : v;
-  }
+  FillBox(s, {x0, y, x1, y + 1}, pixel, mode);
 }
 
 void FillBox(const Surface& s, TRect box, std::uint32_t pixel, TPenMode mode) {
   box = box.Intersect(s.Clip);
-  for (int y = box.Top; y < box.Bottom; ++y) FillSpan(s, y, box.Left, box.Right, pixel, mode);
+  if (box.IsEmpty()) return;
+  const std::ptrdiff_t stride = s.Bitmap->Width();
+  std::uint32_t* row = s.Bitmap->PixelData().data() + box.Top * stride;
+  for (int y = box.Top; y < box.Bottom; ++y, row += stride) {
+    if (mode == pmCopy) {
+      std::fill(row + box.Left, row + box.Right, pixel);
+      continue;
+    }
+    for (int x = box.Left; x < box.Right; ++x) {
+      const std::uint32_t v = Rop2(mode, pixel, row[x]);
+      row[x] = s.Palette ? s.Bitmap->MapPixel(v) : v;
+    }
+  }
 }
 
 }  // namespace raster

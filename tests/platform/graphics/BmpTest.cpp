@@ -319,6 +319,14 @@ TEST(Bitmap, SizePaletteMonochromeAndAssign) {
   bmp.SetMonochrome(true);
   EXPECT_TRUE(bmp.Monochrome());
   EXPECT_EQ(bmp.Canvas()->Pixels(0, 0), clBlack);
+  EXPECT_EQ(bmp.Canvas()->Pixels(3, 2), clWhite);
+  // With black as the background colour, exactly the black pixels turn white.
+  TBitmap lines(3, 1);
+  lines.Canvas()->SetPixel(0, 0, clBlack);
+  lines.Canvas()->SetPixel(1, 0, clRed);
+  lines.Canvas()->Brush->SetColor(clBlack);
+  lines.SetMonochrome(true);
+  EXPECT_EQ(RowString(lines, 0, {{clWhite, '.'}, {clBlack, '#'}}), ".##");
   TBitmap copy;
   copy.Assign(&bmp);
   EXPECT_TRUE(copy.Monochrome());
