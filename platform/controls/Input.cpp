@@ -216,11 +216,9 @@ void TranslateEvent(const Event& e) {
       surface->NoteMoved(e.x, e.y);
       return;
     case EventType::Iconified:
-      return PostTo(root, WM_SIZE, SIZE_MINIMIZED,
-                    MAKELPARAM(root->ClientWidth(), root->ClientHeight()), e);
+      return PostTo(root, CM_WINDOWSTATECHANGED, 1, 0, e);
     case EventType::Restored:
-      return PostTo(root, WM_SIZE, SIZE_RESTORED,
-                    MAKELPARAM(root->ClientWidth(), root->ClientHeight()), e);
+      return PostTo(root, CM_WINDOWSTATECHANGED, 0, 0, e);
     case EventType::FocusIn:
       return PostTo(root, WM_ACTIVATE, WA_ACTIVE, 0, e);
     case EventType::FocusOut:

@@ -97,7 +97,9 @@ void DispatchKeyDown(TWinControl* Target, const TMsg& Msg) {
   TWinControl* root = GetParentTopLevel(Target);
   Word key = static_cast<Word>(Msg.wParam);
   TShiftState shift = KeyDataToShiftState(Msg.lParam);
-  if (root != nullptr && root->PreviewKey(Msg.message, key, shift)) return;
+  // A form with KeyPreview sees the key before its focused control (not twice when the form
+  // itself is the target).
+  if (root != nullptr && root != Target && root->PreviewKey(Msg.message, key, shift)) return;
   if (key == 0) return;
   LRESULT mask = DialogMask(key);
   if (mask != 0 && root != nullptr && (Target->Perform(WM_GETDLGCODE) & mask) == 0 &&
@@ -116,7 +118,8 @@ void DispatchChar(TWinControl* Target, const TMsg& Msg) {
   }
   TWinControl* root = GetParentTopLevel(Target);
   Word key = static_cast<Word>(Msg.wParam);
-  if (root != nullptr && root->PreviewKey(Msg.message, key, KeyDataToShiftState(Msg.lParam)))
+  if (root != nullptr && root != Target &&
+      root->PreviewKey(Msg.message, key, KeyDataToShiftState(Msg.lParam)))
     return;
   if (key == 0) return;
   bool alt = Msg.message == WM_SYSCHAR;

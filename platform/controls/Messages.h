@@ -266,3 +266,5 @@ using SCROLLINFO = TScrollInfo;
 
 // A press on a disabled form (posted to it; the form raises its modal form instead).
 constexpr UINT CM_DISABLEDINPUT = CM_BASE + 0x201;
+// The window system iconified (WParam 1) or restored (WParam 0) a form's window.
+constexpr UINT CM_WINDOWSTATECHANGED = CM_BASE + 0x202;

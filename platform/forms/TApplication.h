@@ -79,6 +79,8 @@ class TApplication : public TComponent {
   void Idle();
   void FreeReleasedForms();
   void ShowErrorBox(const AnsiString& Message);
+  void QueueRelease(TCustomForm* Form);
+  void FormGone(TCustomForm* Form);
 
   TCustomForm* FMainForm = nullptr;
   bool FShowMainForm = true;
@@ -89,6 +91,7 @@ class TApplication : public TComponent {
   int FQuitAfterMs = 0;
   std::unique_ptr<TTimer> FQuitTimer;
   std::vector<AnsiString> FShownErrors;
+  std::vector<TCustomForm*> FReleased;  // released forms waiting for their handlers to end
 };
 
 extern TApplication* Application;

@@ -118,7 +118,7 @@ class TCustomForm : public TWinControl {
   void Release();
   bool Releasing() const { return FReleasing; }
   // True while a handler of this form (or of one of its controls) runs.
-  bool HandlerRunning() const { return FBusy > 0; }
+  bool HandlerRunning() const { return HandlerDepth() > 0; }
 
   // The form's own canvas (its client area) and paint event.
   TCanvas* Canvas();
@@ -137,11 +137,14 @@ class TCustomForm : public TWinControl {
   void WndProc(TMessage& Message) override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   void SetText(const AnsiString& Value) override;
+  void Loaded() override;
 
  protected:
   void CreateHandle() override;
+  void BoundsChanged(bool Moved, bool Sized) override;
   void DestroyHandle() override;
   bool SetFocusedControl(TWinControl* Control) override;
+  bool PreviewKey(UINT Msg, Word& Key, TShiftState Shift) override;
   void PaintNonClient(TCanvas* Canvas) override;
   void PaintWindow(TCanvas* Canvas) override;
   int NonClientHitTest(TPoint P) const override;
@@ -165,7 +168,8 @@ class TCustomForm : public TWinControl {
   void WMNCButtonUp(TMessage& Message);
   void WMNCMouseMove(TMessage& Message);
   void WMSysCommand(TMessage& Message);
-  void WMSize(TMessage& Message);
+  void WMActivate(TMessage& Message);
+  void CMWindowStateChanged(TMessage& Message);
   void CMDialogKey(TMessage& Message);
   void DrawCloseBox(TCanvas* Canvas, bool Pressed);
 
@@ -181,11 +185,11 @@ class TCustomForm : public TWinControl {
   int FModalLevel = 0;
   bool FActive = false;
   bool FReleasing = false;
-  int FBusy = 0;
   int FShowSerial = 0;     // counts showings; a close acts once per showing
   int FClosedSerial = -1;  // the showing that a close has already ended
   bool FCloseBoxDown = false;
   bool FCloseBoxHot = false;
+  TWinControl* FPendingActive = nullptr;  // ActiveControl read while loading
   std::unique_ptr<TControlCanvas> FCanvas;
 };
 

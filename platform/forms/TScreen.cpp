@@ -1,0 +1,35 @@
+#include "platform/forms/TScreen.h"
+
+#include <algorithm>
+
+#include "platform/forms/TCustomForm.h"
+
+TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
+
+TScreen::~TScreen() = default;
+
+int TScreen::Width() const {
+  return backend::CurrentBackend().ScreenWidth();
+}
+int TScreen::Height() const {
+  return backend::CurrentBackend().ScreenHeight();
+}
+
+TWinControl* TScreen::ActiveControl() const {
+  return FActiveForm != nullptr ? FActiveForm->ActiveControl() : nullptr;
+}
+
+void TScreen::AddForm(TCustomForm* Form) {
+  FForms.push_back(Form);
+}
+
+void TScreen::RemoveForm(TCustomForm* Form) {
+  FForms.erase(std::remove(FForms.begin(), FForms.end(), Form), FForms.end());
+  if (FActiveForm == Form) FActiveForm = nullptr;
+}
+
+void TScreen::SetActiveForm(TCustomForm* Form) {
+  if (Form == FActiveForm) return;
+  FActiveForm = Form;
+  if (OnActiveFormChange) OnActiveFormChange(this);
+}
