@@ -5,6 +5,7 @@
 #include <pixman.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -75,14 +76,27 @@ void BM_PixmanXorEllipseWithFull(benchmark::State& state) {
 }
 BENCHMARK(BM_PixmanXorEllipseWithFull)->Unit(benchmark::kMicrosecond);
 
-// The window animation's turn: about the centre of the bounding box, float cos and sin.
+// The window animation's turn, through the classic calls as it makes them: about the centre
+// of the bounding box, with cos and sin stored as floats.
 void BM_TurnEllipse37Degrees(benchmark::State& state) {
   double a = 37.0 / 180 * std::numbers::pi;
-  float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+  XFORM x;
+  x.eM11 = x.eM22 = static_cast<float>(std::cos(a));
+  x.eM12 = -static_cast<float>(std::sin(a));
+  x.eM21 = static_cast<float>(std::sin(a));
+  std::vector<std::uint32_t> buffer;
   for (auto _ : state) {
-    Region r = Ellipse().Offset(-W / 2, -H / 2).Transformed(c, -s, s, c);
-    r.OffsetInPlace(W / 2, H / 2);
-    benchmark::DoNotOptimize(r);
+    HRGN rgn = new Region(Ellipse());
+    OffsetRgn(rgn, -W / 2, -H / 2);
+    std::uint32_t size = GetRegionData(rgn, 0, nullptr);
+    buffer.resize(size / sizeof(std::uint32_t) + 1);
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    GetRegionData(rgn, size, data);
+    HRGN turned = ExtCreateRegion(&x, size, data);
+    DeleteObject(rgn);
+    OffsetRgn(turned, W / 2, H / 2);
+    benchmark::DoNotOptimize(turned);
+    DeleteObject(turned);
   }
 }
 BENCHMARK(BM_TurnEllipse37Degrees)->Unit(benchmark::kMicrosecond);

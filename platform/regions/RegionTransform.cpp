@@ -23,9 +23,9 @@ struct Matrix {
 // Mapped coordinates are kept within +-2^30 pixels so that rows and pixels fit an int.
 int64_t Snap(double v) {
   constexpr double kLimit = double(int64_t{1} << 30) * kFixedOne;
-  double f = std::clamp(v * kFixedOne, -kLimit, kLimit);
+  double f = std::fmin(std::fmax(v * kFixedOne, -kLimit), kLimit);
   // Halves away from zero, so that a point and its negation snap alike.
-  return f < 0 ? -static_cast<int64_t>(0.5 - f) : static_cast<int64_t>(f + 0.5);
+  return static_cast<int64_t>(f + std::copysign(0.5, f));
 }
 
 // Walks the region's horizontal lines from top to bottom. On each line it maps every corner

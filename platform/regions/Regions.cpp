@@ -78,7 +78,7 @@ HRGN ExtCreateRegion(const XFORM* xform, std::uint32_t size, const RGNDATA* data
     std::memcpy(rects.data(), reinterpret_cast<const char*>(data) + kHeaderBytes,
                 h.nCount * sizeof(TRect));
   }
-  Region r = Region::FromRects(rects);
+  Region r = Region::FromBands(rects);  // region data is banded; anything else is merged
   bool identity = !xform || (xform->eM11 == 1 && xform->eM12 == 0 && xform->eM21 == 0 &&
                              xform->eM22 == 1 && xform->eDx == 0 && xform->eDy == 0);
   if (!identity) {
