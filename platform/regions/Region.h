@@ -19,7 +19,11 @@
 //     lies inside under the fill rule. A point exactly on an edge belongs when the inside is
 //     to its right (a left edge) or, on a horizontal edge, below it (a top edge); on a right or
 //     bottom edge it does not. So the rectangle polygon (0,0) (4,0) (4,4) (0,4) covers the
-//     same 16 pixels as FromRect(0, 0, 4, 4), whatever its orientation.
+//     same 16 pixels as FromRect(0, 0, 4, 4), whatever its orientation, and the triangle
+//     (0,0) (4,0) (0,4) covers rows 0 to 3 with 4, 3, 2 and 1 pixels from x = 0. A polygon and
+//     its point reflection through the origin cover pixel sets mirrored by (x, y) -> (-x, -y)
+//     except at pixel points lying exactly on an edge: the reflection turns a left edge into a
+//     right one, and the edge rule then decides differently.
 //   - Transforms map the rectangles' corners, snap each mapped coordinate to a 1/256 pixel grid
 //     (so that turns by multiples of 90 degrees given with float cos and sin are exact) and fill
 //     the images together with the non-zero rule. Each rectangle's edges are split at the
@@ -51,9 +55,11 @@ class Region {  // copyable, movable value type; empty by default
 
   static Region FromRect(int l, int t, int r, int b);     // swapped pair put in order
   static Region FromEllipse(int l, int t, int r, int b);  // inscribed in the ordered box
-  static Region FromPolygon(const TPoint* pts, int n, int fillMode);  // WINDING / ALTERNATE
-  static Region FromBands(const std::vector<TRect>& banded);          // already y-x banded
-  static Region FromRects(const std::vector<TRect>& anyRects);        // union of arbitrary rects
+  // The closed polygon through pts[0..n-1]; fillMode WINDING (2) fills by the non-zero rule,
+  // any other mode by the even-odd rule (ALTERNATE). Fewer than three points: empty.
+  static Region FromPolygon(const TPoint* pts, int n, int fillMode);
+  static Region FromBands(const std::vector<TRect>& banded);    // already y-x banded
+  static Region FromRects(const std::vector<TRect>& anyRects);  // union of arbitrary rects
   static Region FromMask(const std::vector<uint8_t>& mask, int w, int h, int originX, int originY);
 
   Region Union(const Region& o) const;
@@ -81,9 +87,7 @@ class Region {  // copyable, movable value type; empty by default
   };
   using Ptr = std::unique_ptr<pixman_region32, Free>;
   explicit Region(Ptr p);
-  // The pixman region, or nullptr for an empty region that never allocated one.
-  const pixman_region32* Raw() const { return FRgn.get(); }
-  Ptr FRgn;
+  Ptr FRgn;  // nullptr for an empty region, which holds no storage
 
   friend class RegionAccess;
 };
