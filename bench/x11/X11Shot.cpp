@@ -76,6 +76,18 @@ int main(int argc, char** argv) {
   }
   try {
     backend::x11::X11Backend b;
+    // A grey striped backdrop below, so that the holes of the shape show what lies under them.
+    ::Display* d = b.Display();
+    const ::Window backdrop =
+        XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 600, 460, 0, 0, 0x808080);
+    XSetWindowAttributes attrs{};
+    attrs.override_redirect = True;
+    XChangeWindowAttributes(d, backdrop, CWOverrideRedirect, &attrs);
+    XMapWindow(d, backdrop);
+    const GC gc = XCreateGC(d, backdrop, 0, nullptr);
+    XSetForeground(d, gc, 0x404040);
+    for (int x = 0; x < 600; x += 40) XFillRectangle(d, backdrop, gc, x, 0, 20, 460);
+    XFreeGC(d, gc);
     constexpr int kW = 400, kH = 300, kLeft = 100, kTop = 80;
     backend::WindowParams params;
     params.title = "shaped";
@@ -97,7 +109,6 @@ int main(int argc, char** argv) {
       if (e.type == backend::x11::kExposeEvent) b.Present(w, view, e.box);
     }
     b.Sync();
-    ::Display* d = b.Display();
     const int sw = kW + 2 * kLeft, sh = kH + 2 * kTop;
     XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, sw, sh, AllPlanes, ZPixmap);
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(sw) * sh);

@@ -81,6 +81,10 @@ static_assert(kStandardCount == static_cast<int>(StandardCursor::SqlWait) + 1);
 
 X11Backend::X11Backend() {
   const char* name = std::getenv("DISPLAY");
+  // Other threads only call Wake(), which does not touch Xlib; programs and tests that run a
+  // second connection on another thread still need Xlib's own locking (on by default since
+  // libX11 1.8, asked for here for older ones).
+  XInitThreads();
   FDisplay = XOpenDisplay(nullptr);
   if (FDisplay == nullptr) {
     throw std::runtime_error(std::string("x11 backend: cannot open display ") +
@@ -428,9 +432,12 @@ void X11Backend::BeginMoveDrag(WindowId window, int screen_x, int screen_y) {
   WindowState* w = Find(window);
   if (w == nullptr) return;
   if (WindowManagerRunning() && WindowManagerSupports(FAtom.net_wm_moveresize)) {
-    // The manager takes the pointer over; our implicit grab must end first.
+    // The manager takes the pointer over; our grabs must end first.
     XUngrabPointer(FDisplay, CurrentTime);
-    FGrab = 0;
+    if (FGrab != 0) {
+      Queue(MakeEvent(EventType::CaptureLost, *Find(FGrab)));
+      FGrab = 0;
+    }
     constexpr long kMove = 8, kLeftButton = 1, kNormalApplication = 1;
     const long data[5] = {screen_x, screen_y, kMove, kLeftButton, kNormalApplication};
     SendToRoot(w->xid, FAtom.net_wm_moveresize, data);
