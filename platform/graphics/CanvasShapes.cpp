@@ -70,6 +70,10 @@ struct Painter {
     BrushPixel = bmp->MapPixel(ColorToPixel(c.Brush->Color()));
   }
 
+  // The logical rows [first, last) that can reach the clip rectangle.
+  int FirstRow(int top) const { return std::max(top, S.Clip.Top - Origin.y - PenWidth); }
+  int LastRow(int bottom) const { return std::min(bottom, S.Clip.Bottom - Origin.y + PenWidth); }
+
   // Brush span in logical coordinates [x0, x1) of row y.
   void BrushSpan(int y, int x0, int x1) const {
     if (!HasBrush) return;
@@ -102,8 +106,13 @@ struct Painter {
     PenBox(x - h, y - h, x - h + PenWidth, y - h + PenWidth);
   }
 
-  // Bresenham line from (x0, y0) to (x1, y1); the end point only when `last` is set.
+  // Bresenham line from (x0, y0) to (x1, y1); the end point only when `last` is set. A line
+  // whose box misses the clip rectangle is skipped without walking it.
   void Line(int x0, int y0, int x1, int y1, bool last) {
+    const TRect box = TRect(std::min(x0, x1) - PenWidth, std::min(y0, y1) - PenWidth,
+                            std::max(x0, x1) + PenWidth + 1, std::max(y0, y1) + PenWidth + 1)
+                          .Offset(Origin.x, Origin.y);
+    if (box.Intersect(S.Clip).IsEmpty()) return;
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -166,7 +175,8 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (!p.S.Valid() || r.IsEmpty()) return;
   if (!p.HasPen) {
     // Without an outline the classic fill stops one pixel short on the right and bottom.
-    for (int y = r.Top; y < r.Bottom - 1; ++y) p.BrushSpan(y, r.Left, r.Right - 1);
+    for (int y = p.FirstRow(r.Top); y < p.LastRow(r.Bottom - 1); ++y)
+      p.BrushSpan(y, r.Left, r.Right - 1);
     Changed();
     return;
   }
@@ -175,7 +185,8 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (Pen->Style() != psInsideFrame && w > 1)
     outer = {r.Left - (w - 1) / 2, r.Top - (w - 1) / 2, r.Right + w / 2, r.Bottom + w / 2};
   const TRect inner(outer.Left + w, outer.Top + w, outer.Right - w, outer.Bottom - w);
-  for (int y = inner.Top; y < inner.Bottom; ++y) p.BrushSpan(y, inner.Left, inner.Right);
+  for (int y = p.FirstRow(inner.Top); y < p.LastRow(inner.Bottom); ++y)
+    p.BrushSpan(y, inner.Left, inner.Right);
   if (inner.IsEmpty()) {
     p.PenBox(outer.Left, outer.Top, outer.Right, outer.Bottom);
   } else {
@@ -193,14 +204,14 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (!p.S.Valid()) return;
   if (!p.HasPen) {
     box = {box.Left, box.Top, box.Right - 1, box.Bottom - 1};
-    for (int y = box.Top, x0, x1; y < box.Bottom; ++y)
+    for (int y = p.FirstRow(box.Top), x0, x1; y < p.LastRow(box.Bottom); ++y)
       if (EllipseSpan(box, y, x0, x1)) p.BrushSpan(y, x0, x1);
     Changed();
     return;
   }
   const int w = p.PenWidth;
   const TRect inner(box.Left + w, box.Top + w, box.Right - w, box.Bottom - w);
-  for (int y = box.Top; y < box.Bottom; ++y) {
+  for (int y = p.FirstRow(box.Top); y < p.LastRow(box.Bottom); ++y) {
     int x0, x1, i0, i1;
     if (!EllipseSpan(box, y, x0, x1)) continue;
     if (inner.IsEmpty() || !EllipseSpan(inner, y, i0, i1)) {
@@ -224,7 +235,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
       bottom = std::max(bottom, pt.y);
     }
     std::vector<double> xs;
-    for (int y = top; y < bottom; ++y) {
+    for (int y = p.FirstRow(top); y < p.LastRow(bottom); ++y) {
       // Even-odd fill sampled at the pixels' top-left corners, like the rectangle fill: a
       // pixel on a left or top edge is inside, one on a right or bottom edge is not.
       const double yc = y;

@@ -50,7 +50,6 @@ TEST(Canvas, RectangleIsOutlinedWithThePenAndFilledWithTheBrush) {
             (std::vector<std::string>{"#####.", "#rrr#.", "#rrr#.", "#####.", "......"}));
   // Without a pen the classic fill leaves out the last row and column.
   Fill(bmp, clWhite);
-  c->Brush->SetColor(clRed);
   c->Pen->SetStyle(psClear);
   c->Rectangle(1, 1, 5, 4);
   EXPECT_EQ(Picture(bmp, kLegend),
@@ -267,4 +266,22 @@ TEST(Canvas, DrawingRaisesTheBitmapsChangeNotification) {
   bmp.SetSize(3, 3);
   bmp.SetSize(3, 3);
   EXPECT_EQ(changes, 2);
+}
+
+// Shapes far larger than the bitmap are clipped, not walked pixel by pixel off the bitmap.
+TEST(Canvas, HugeShapesOnlyTouchTheBitmap) {
+  TBitmap bmp(8, 8);
+  TCanvas* c = bmp.Canvas();
+  c->Brush->SetColor(clBlack);
+  c->Ellipse(-100000000, -100000000, 100000008, 100000008);
+  EXPECT_EQ(CountNot(bmp, clBlack), 0);
+  Fill(bmp, clWhite);
+  c->MoveTo(-2000000000, -2000000000);
+  c->LineTo(-1000000000, 2000000000);  // far left of the bitmap
+  const TPoint tri[] = {{-1000000, 4}, {1000000, 4}, {0, 1000000}};
+  c->Polygon(tri);
+  c->Rectangle(-1000000000, -1000000000, 1000000000, 2);
+  EXPECT_EQ(RowString(bmp, 1, kLegend), "########");
+  EXPECT_EQ(RowString(bmp, 3, kLegend), "........");
+  EXPECT_EQ(RowString(bmp, 5, kLegend), "########");
 }

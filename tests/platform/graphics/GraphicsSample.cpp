@@ -1,5 +1,6 @@
 // Renders a sample sheet of the graphics room (text in several faces and styles, edges,
-// shapes, an image list) to the PNG file named on the command line, for looking at.
+// shapes, an image list) to the PNG file named on the command line, for looking at; a second
+// file name receives an enlargement of the edges.
 #include <cstdio>
 
 #include "platform/graphics/Graphics.h"
@@ -127,6 +128,13 @@ int main(int argc, char** argv) {
   Images(c, 450, 360);
   try {
     SavePng(sheet, out);
+    if (argc > 2) {
+      // A four-times enlargement of the edges and the first lines of text, to check pixels.
+      TBitmap part(160, 100), zoom(640, 400);
+      part.Canvas()->CopyRect({0, 0, 160, 100}, c, {0, 255, 160, 355});
+      zoom.Canvas()->StretchDraw({0, 0, 640, 400}, &part);
+      SavePng(zoom, argv[2]);
+    }
   } catch (const Exception& e) {
     std::fprintf(stderr, "%s\n", e.Message().c_str());
     return 1;

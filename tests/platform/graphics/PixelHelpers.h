@@ -26,8 +26,9 @@ inline std::vector<std::string> Picture(TBitmap& bmp, const std::map<TColor, cha
   return rows;
 }
 
-// A bitmap of the given size filled with one colour.
+// Fills the whole bitmap with one colour; the canvas state is left as it was.
 inline void Fill(TBitmap& bmp, TColor color) {
+  TCanvasSaver saver(bmp.Canvas());
   bmp.Canvas()->Brush->SetColor(color);
   bmp.Canvas()->FillRect({0, 0, bmp.Width(), bmp.Height()});
 }
