@@ -24,7 +24,7 @@ Region BandBuilder::Finish() {
   CloseBand();
   const long count = FCount;
   FCount = FOpen = 0;
-  if (count <= 1) return RegionAccess::FromCanonicalBoxes(FData ? Boxes() : nullptr, count);
+  if (count <= 1) return RegionAccess::FromCanonicalBoxes(Boxes(), static_cast<int>(count));
   // pixman's public region layout: a data header (capacity and count) followed by the boxes,
   // allocated with malloc and released by pixman with free. The boxes are in pixman's
   // canonical form already, so the block is handed over as it is.

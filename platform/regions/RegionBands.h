@@ -47,7 +47,9 @@ class BandBuilder {
   Region Finish();
 
  private:
-  pixman_box32_t* Boxes() const { return reinterpret_cast<pixman_box32_t*>(FData + 1); }
+  pixman_box32_t* Boxes() const {
+    return FData ? reinterpret_cast<pixman_box32_t*>(FData + 1) : nullptr;
+  }
   void Grow(long atLeast);
   void CloseBand();
   // Finished bands, then the open band's boxes (from FOpen on; their bottoms are set to
