@@ -56,6 +56,10 @@ class TProbe : public TCustomControl {
     TCustomControl::Click();
   }
   void DblClick() override { Note("DblClick"); }
+  void DefaultHandler(TMessage& m) override {
+    if (m.Msg == WM_KEYDOWN) Note("Default " + std::to_string(m.WParam));
+    TCustomControl::DefaultHandler(m);
+  }
   void Dispatch(TMessage& m) override {
     switch (m.Msg) {
       case CM_MOUSEENTER:
