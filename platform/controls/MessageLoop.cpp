@@ -2,6 +2,7 @@
 // and cross-thread repaint requests.
 #include "platform/controls/MessageLoop.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/backend/VirtualKeys.h"
@@ -38,21 +39,24 @@ bool QueueEmpty() {
   return s.posted.empty() && s.invalidations.empty();
 }
 
-// Queues a WM_TIMER for every due timer that has none waiting; the next tick is due one
-// interval later (or one interval from now when the loop fell behind: no burst).
+// Queues a WM_TIMER for every due timer that has none waiting, the earliest due first; the
+// next tick is due one interval later (or one interval from now when the loop fell behind:
+// no burst).
 bool PostDueTimers() {
   auto& s = loop::S();
   std::int64_t now = GetTickCount64();
-  bool any = false;
-  for (auto& [id, t] : s.timers) {
-    if (t.queued || t.due > now) continue;
+  std::vector<std::pair<std::int64_t, std::uint64_t>> due;
+  for (auto& [id, t] : s.timers)
+    if (!t.queued && t.due <= now) due.emplace_back(t.due, id);
+  std::sort(due.begin(), due.end());
+  for (auto& [when, id] : due) {
+    loop::TimerEntry& t = s.timers[id];
     t.queued = true;
     t.due += t.interval;
     if (t.due <= now) t.due = now + t.interval;
     loop::Post(TMsg{nullptr, WM_TIMER, static_cast<WPARAM>(id), 0, now, {}});
-    any = true;
   }
-  return any;
+  return !due.empty();
 }
 
 void TranslatePendingInput() {
