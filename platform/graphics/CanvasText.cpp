@@ -16,14 +16,16 @@ int LineWidth(fonts::SizedFont& f, const AnsiString& text) {
   return w;
 }
 
+// dst + (src - dst) * a / 255 per channel, rounded; red and blue travel together in one
+// word and green in another, each product rounded by the shift form of a division by 255.
 inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
   if (a == 255) return src;
   const unsigned na = 255 - a;
-  auto ch = [&](int shift) {
-    const unsigned d = (dst >> shift) & 255, s = (src >> shift) & 255;
-    return ((s * a + d * na + 127) / 255) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
+  std::uint32_t rb = (src & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x800080;
+  std::uint32_t g = (src & 0x00FF00) * a + (dst & 0x00FF00) * na + 0x008000;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
+  return rb | g;
 }
 
 // Draws the glyphs of text with the cell's top-left at device (x, y), inside clip.
