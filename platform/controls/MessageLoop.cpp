@@ -257,7 +257,7 @@ bool MessagesPending() {
 
 bool WaitMessage() {
   loop::DrainCrossThread();
-  if (!QueueEmpty()) return true;
+  if (!QueueEmpty() || PaintsPending()) return true;
   int due = NextTimerDueIn();
   if (due == 0) return true;
   backend::Event ev;
@@ -266,7 +266,9 @@ bool WaitMessage() {
     return true;
   }
   if (due > 0) return true;  // waited until the next timer
-  return !QueueEmpty();      // woken by another thread, or idle with nothing to wait for
+  // Woken by another thread (a message or a repaint request), or idle with nothing to wait for.
+  loop::DrainCrossThread();
+  return !QueueEmpty() || PaintsPending();
 }
 
 void WakeMainThread() {

@@ -67,8 +67,8 @@ TEST_F(KeyboardTest, KeyEventsArriveInOrderAndAKeyDownHandlerCanChangeTheKey) {
   hb->KeyUp(VK_UP);
   Application->ProcessMessages();
   // The key that goes on to the control's own handling is the one the handler left.
-  EXPECT_EQ(log, (Log{"a:KeyDown 88", "a:Default 88", "a:KeyPress x", "a:KeyUp 88",
-                      "a:KeyDown 38", "a:Default 27", "a:KeyUp 38"}));
+  EXPECT_EQ(log, (Log{"a:KeyDown 88", "a:Default 88", "a:KeyPress x", "a:KeyUp 88", "a:KeyDown 38",
+                      "a:Default 27", "a:KeyUp 38"}));
 }
 
 TEST_F(KeyboardTest, EnterGoesToTheDialogKeyHandlersAndItsCharacterIsDropped) {
@@ -94,8 +94,8 @@ TEST_F(KeyboardTest, AcceleratorsReachTheControlWhoseCaptionHasThem) {
     bool accel;  // b takes it as its accelerator
   };
   const Case cases[] = {
-      {0, 0, true},                        // plain letter, focused control wants no chars
-      {0, DLGC_WANTCHARS, false},          // the focused control types it
+      {0, 0, true},                           // plain letter, focused control wants no chars
+      {0, DLGC_WANTCHARS, false},             // the focused control types it
       {backend::kAlt, DLGC_WANTCHARS, true},  // Alt+letter is always an accelerator
   };
   for (const Case& k : cases) {
@@ -115,9 +115,9 @@ TEST(IsAccelTest, FindsTheLetterAfterTheAmpersand) {
     const char* caption;
     bool expected;
   } cases[] = {
-      {'A', "&Apply", true}, {'a', "&Apply", true}, {'P', "&Apply", false},
-      {'S', "Save &as", false}, {'A', "Save &as", true}, {'A', "Fish && &Chips", false},
-      {'C', "Fish && &Chips", true}, {'A', "A&", false}, {'X', "", false},
+      {'A', "&Apply", true},         {'a', "&Apply", true},   {'P', "&Apply", false},
+      {'S', "Save &as", false},      {'A', "Save &as", true}, {'A', "Fish && &Chips", false},
+      {'C', "Fish && &Chips", true}, {'A', "A&", false},      {'X', "", false},
   };
   for (auto& c : cases) EXPECT_EQ(IsAccel(c.vk, c.caption), c.expected) << c.caption << c.vk;
   EXPECT_EQ(StripHotkey("Fish && &Chips"), "Fish & Chips");
