@@ -9,6 +9,9 @@
 
 namespace {
 
+// Region kinds of the clipping helpers (the values platform/regions names).
+constexpr int kErrorRegion = 0, kNullRegion = 1, kSimpleRegion = 2;
+
 // A display line: its text without prefix characters and the index of the underlined
 // (accelerator) character in it, or -1.
 struct Line {
@@ -218,13 +221,13 @@ bool GetViewportOrgEx(HDC DC, TPoint* Org) {
 }
 
 int IntersectClipRect(HDC DC, int Left, int Top, int Right, int Bottom) {
-  if (!DC) return ERROR_REGION;
+  if (!DC) return kErrorRegion;
   DC->IntersectClipRect({Left, Top, Right, Bottom});
-  return DC->ClipRect().IsEmpty() ? NULLREGION : SIMPLEREGION;
+  return DC->ClipRect().IsEmpty() ? kNullRegion : kSimpleRegion;
 }
 
 int GetClipBox(HDC DC, TRect* Rect) {
-  if (!DC || !Rect) return ERROR_REGION;
+  if (!DC || !Rect) return kErrorRegion;
   *Rect = DC->ClipRect();
-  return Rect->IsEmpty() ? NULLREGION : SIMPLEREGION;
+  return Rect->IsEmpty() ? kNullRegion : kSimpleRegion;
 }

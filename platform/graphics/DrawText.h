@@ -85,9 +85,7 @@ int SaveDC(HDC DC);
 bool RestoreDC(HDC DC, int SavedDC);
 bool SetViewportOrgEx(HDC DC, int X, int Y, TPoint* Old);
 bool GetViewportOrgEx(HDC DC, TPoint* Org);
-// Region-type results of the clipping helpers.
-constexpr int ERROR_REGION = 0;
-constexpr int NULLREGION = 1;
-constexpr int SIMPLEREGION = 2;
+// The clipping helpers return the region kinds that platform/regions/Regions.h names: 0 (ERROR)
+// without a device context, 1 (NULLREGION) for an empty clip, 2 (SIMPLEREGION) otherwise.
 int IntersectClipRect(HDC DC, int Left, int Top, int Right, int Bottom);
 int GetClipBox(HDC DC, TRect* Rect);

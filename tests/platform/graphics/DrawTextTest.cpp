@@ -163,7 +163,7 @@ TEST(DeviceContext, WindowsNamedHelpersMapOntoTheCanvas) {
   TPoint old;
   SetViewportOrgEx(dc, -3, -4, &old);
   EXPECT_EQ(old, TPoint(0, 0));
-  EXPECT_EQ(IntersectClipRect(dc, 3, 4, 5, 6), SIMPLEREGION);
+  EXPECT_EQ(IntersectClipRect(dc, 3, 4, 5, 6), 2);  // a simple region
   TRect box;
   GetClipBox(dc, &box);
   EXPECT_EQ(box, TRect(3, 4, 5, 6));
@@ -174,4 +174,6 @@ TEST(DeviceContext, WindowsNamedHelpersMapOntoTheCanvas) {
   EXPECT_TRUE(RestoreDC(dc, saved));
   EXPECT_EQ(dc->ViewportOrg(), TPoint(0, 0));
   EXPECT_EQ(dc->ClipRect(), TRect(0, 0, 10, 10));
+  EXPECT_EQ(IntersectClipRect(dc, 9, 9, 9, 9), 1);  // an empty clip
+  EXPECT_EQ(IntersectClipRect(nullptr, 0, 0, 1, 1), 0);
 }
