@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/Published.h"
+#include "platform/forms/PublishedControls.h"
 #include "platform/rtl/Random.h"
 
 using namespace trevalo;
@@ -147,4 +149,11 @@ void TTrevalo::timerFunction(TObject* /*Sender*/) {
   } else {
     FTimer->SetEnabled(true);
   }
+}
+
+void RegisterTrevaloClasses() {
+  RegisterControlsClasses();  // TComponent's table, which this one extends
+  TPublishClass<TTrevalo, TComponent>()
+      .Integer("Typ", &TTrevalo::Typ, &TTrevalo::SetTyp, TTrevalo::DefaultTyp)
+      .Integer("Steps", &TTrevalo::Steps, &TTrevalo::SetSteps, TTrevalo::DefaultSteps);
 }

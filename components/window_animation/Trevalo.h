@@ -72,15 +72,7 @@ class TTrevalo : public TComponent {
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
-// The published properties in declaration order, as form descriptions read and write them: a
-// value is written when it differs from the streaming default.
-struct TTrevaloIntProperty {
-  const char* Name;
-  int Default;
-  int (TTrevalo::*Read)() const;
-  void (TTrevalo::*Write)(int);
-};
-inline constexpr TTrevaloIntProperty TrevaloPublishedProperties[] = {
-    {"Typ", TTrevalo::DefaultTyp, &TTrevalo::Typ, &TTrevalo::SetTyp},
-    {"Steps", TTrevalo::DefaultSteps, &TTrevalo::Steps, &TTrevalo::SetSteps},
-};
+// Registers TTrevalo and its published properties (Typ with the streaming default -1, so every
+// value is written; Steps with 100) for form descriptions. Programs call it once before they
+// create forms that hold the component; calling it again changes nothing.
+void RegisterTrevaloClasses();

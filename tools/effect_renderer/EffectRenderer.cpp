@@ -24,21 +24,8 @@ constexpr int kHoldLastMs = 1000;
 constexpr int kSheetColumns = 9;
 constexpr int kSheetCellWidth = 200;  // at most, before the label
 
-// "show 12 l,t,r,b l,t,r,b ..." for the region handed to the window in the tick.
-void PrintRegionLine(const TTick& tick) {
-  std::string line = tick.Closing ? "close " : "show ";
-  line += std::to_string(tick.N);
-  if (!tick.Shapes.empty() && tick.Shapes.front().has_value()) {
-    for (const backend::Box& b : *tick.Shapes.front())
-      line += " " + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
-              std::to_string(b.right) + "," + std::to_string(b.bottom);
-  }
-  std::printf("%s\n", line.c_str());
-  if (tick.RunEnded && !tick.Closing) std::printf("show end none\n");
-}
-
 void RunRegions(TEffectStage& stage, bool close) {
-  stage.OnTick = PrintRegionLine;
+  stage.OnTick = [](const TTick& tick) { std::fputs(RegionLines(tick).c_str(), stdout); };
   stage.PlayShow();
   if (close) stage.PlayClose();
   stage.OnTick = nullptr;

@@ -10,6 +10,21 @@ namespace {
 constexpr int kLoopGuard = 100000;  // messages; far more than the longest run needs
 }
 
+std::string RegionLines(const TTick& tick) {
+  std::string line = tick.Closing ? "close " : "show ";
+  line += std::to_string(tick.N);
+  if (!tick.Shapes.empty() && tick.Shapes.front().has_value()) {
+    for (const backend::Box& b : *tick.Shapes.front())
+      line += " " + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+              std::to_string(b.right) + "," + std::to_string(b.bottom);
+  }
+  line += "\n";
+  // The last tick of a show run gives the window its whole rectangle back after the frame.
+  if (!tick.Closing && tick.Shapes.size() > 1 && !tick.Shapes.back().has_value())
+    line += "show end none\n";
+  return line;
+}
+
 TEffectStage::TEffectStage(int width, int height, int typ, int steps) {
   auto headless = std::make_unique<backend::HeadlessBackend>();
   FBackend = headless.get();

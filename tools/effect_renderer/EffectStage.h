@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "components/window_animation/Trevalo.h"
@@ -21,6 +22,11 @@ struct TTick {
   std::vector<backend::Shape> Shapes;
   bool RunEnded = false;
 };
+
+// The line of --regions for a tick: "show" or "close", the frame number, then the region handed
+// to the window as banded rectangles "l,t,r,b" (right and bottom exclusive), nothing more for
+// an empty region. The last tick of a show run adds the line "show end none".
+std::string RegionLines(const TTick& tick);
 
 class TEffectStage {
  public:

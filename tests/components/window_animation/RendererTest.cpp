@@ -9,6 +9,7 @@
 
 #include "tools/effect_renderer/Apng.h"
 #include "tools/effect_renderer/ContactSheet.h"
+#include "tools/effect_renderer/EffectStage.h"
 #include "tools/effect_renderer/RenderOptions.h"
 
 using namespace render;
@@ -168,4 +169,37 @@ TEST(ContactSheet, ShrinkAveragesBlocks) {
   ASSERT_EQ(small.Height, 1);
   EXPECT_EQ(small.Data[0], 0x007F7F7Fu);
   EXPECT_EQ(small.Data[1], 0x00102030u);
+}
+
+TEST(EffectStage, RegionLinesOfAWholeShowAndCloseRun) {
+  // 40 x 30 with 5 steps, type 4: 4 and 3 pixels of growth per frame.
+  TEffectStage stage(40, 30, 4, 5);
+  std::string text;
+  stage.OnTick = [&](const TTick& tick) { text += RegionLines(tick); };
+  stage.PlayShow();
+  stage.PlayClose();
+  EXPECT_EQ(text,
+            "show 1 16,12,24,18\n"
+            "show 2 12,9,28,21\n"
+            "show 3 8,6,32,24\n"
+            "show 4 4,3,36,27\n"
+            "show 5 0,0,40,30\n"
+            "show end none\n"
+            "close 2 0,0,40,9 0,9,12,21 28,9,40,21 0,21,40,30\n"
+            "close 4 0,0,40,3 0,3,4,27 36,3,40,27 0,27,40,30\n"
+            "close 6 -4,-3,44,0 -4,0,0,30 40,0,44,30 -4,30,44,33\n");
+}
+
+TEST(EffectStage, EmptyRegionsAndTheFrameNumberBeforeAnEndRule) {
+  // Type 25 ends through its own rule (n := 1000) before Steps; ticks count n before it.
+  TEffectStage stage(20, 10, 25, 8);
+  std::vector<TTick> ticks;
+  stage.OnTick = [&](const TTick& tick) { ticks.push_back(tick); };
+  stage.PlayShow();
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_EQ(ticks.back().N, static_cast<int>(ticks.size()));  // counted before the rule
+  EXPECT_LT(ticks.size(), 8u);
+  EXPECT_EQ(stage.Trevalo()->Components(0)->Tag(), 1000);
+  EXPECT_EQ(RegionLines(TTick{false, 3, {backend::Shape(std::vector<backend::Box>{})}, false}),
+            "show 3\n");
 }
