@@ -130,10 +130,10 @@ TChildAttacher ChildAttacherOf(const TClassInfo& Class) {
   return {};
 }
 
-TChildEnumerator ChildEnumeratorOf(const TClassInfo& Class) {
+TParentGetter ParentGetterOf(const TClassInfo& Class) {
   auto chain = Chain(Class);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    if ((*it)->EnumerateChildren) return (*it)->EnumerateChildren;
+    if ((*it)->ParentComponent) return (*it)->ParentComponent;
   return {};
 }
 

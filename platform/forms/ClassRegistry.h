@@ -26,19 +26,19 @@ using TComponentFactory = std::function<TComponent*(TComponent* Owner)>;
 // (a control's Parent, a menu item's menu). Returns false when the enclosing object does not
 // take such a child.
 using TChildAttacher = std::function<bool(TComponent* Enclosing, TComponent* Child)>;
-// The children that a component writes inside its own object block, in order (controls by
-// parent, in z-order). Only components owned by Root are written.
-using TChildEnumerator = std::function<void(TComponent* Component, TComponent* Root,
-                                            std::vector<TComponent*>& Children)>;
+// The component whose object block a component is written in (a control's Parent, a menu
+// item's menu); nullptr: the root's. The writer writes the components the root owns, each
+// inside the one this names, in the order the root owns them.
+using TParentGetter = std::function<TComponent*(TComponent* Component)>;
 
 struct TClassInfo {
   AnsiString Name;
-  AnsiString ParentName;               // "" for the first class of a chain
-  TComponentFactory Factory;           // empty for abstract and non-component classes
-  std::vector<TPropInfo> Properties;   // this class's own, in declaration order
-  std::vector<AnsiString> Hidden;      // inherited properties this class does not publish
-  TChildAttacher AttachChild;          // empty: inherit the parent class's
-  TChildEnumerator EnumerateChildren;  // empty: inherit the parent class's
+  AnsiString ParentName;              // "" for the first class of a chain
+  TComponentFactory Factory;          // empty for abstract and non-component classes
+  std::vector<TPropInfo> Properties;  // this class's own, in declaration order
+  std::vector<AnsiString> Hidden;     // inherited properties this class does not publish
+  TChildAttacher AttachChild;         // empty: inherit the parent class's
+  TParentGetter ParentComponent;      // empty: inherit the parent class's
 };
 
 // Adds or replaces a class (a later registration of the same name replaces the earlier one).
@@ -56,9 +56,9 @@ bool InheritsFromClass(const AnsiString& Name, const AnsiString& Ancestor);
 std::vector<const TPropInfo*> PublishedProperties(const TClassInfo& Class);
 // A published property of the class or an ancestor (case-insensitive), or nullptr.
 const TPropInfo* FindPublishedProperty(const TClassInfo& Class, const AnsiString& Name);
-// The attach and enumerate hooks in effect for a class (its own or the nearest ancestor's).
+// The attach and parent hooks in effect for a class (its own or the nearest ancestor's).
 TChildAttacher ChildAttacherOf(const TClassInfo& Class);
-TChildEnumerator ChildEnumeratorOf(const TClassInfo& Class);
+TParentGetter ParentGetterOf(const TClassInfo& Class);
 
 // --- root classes: handlers and component fields ----------------------------------------------
 // A component field of a root class (TForm1::Label1): Assign stores the component read under

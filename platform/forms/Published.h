@@ -215,8 +215,8 @@ class TPublishClass {
     FInfo.AttachChild = std::move(Attach);
     return *this;
   }
-  TPublishClass& WriteChildren(TChildEnumerator Enumerate) {
-    FInfo.EnumerateChildren = std::move(Enumerate);
+  TPublishClass& ParentComponent(TParentGetter Get) {
+    FInfo.ParentComponent = std::move(Get);
     return *this;
   }
   TClassInfo& Info() { return FInfo; }

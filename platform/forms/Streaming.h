@@ -29,8 +29,8 @@ void ReadComponentDescription(TComponent* Root, std::string_view Text, const Ans
 TComponent* CreateComponentFromDescription(std::string_view Text, TComponent* Owner,
                                            const AnsiString& Resource);
 
-// The description of Root and the components it owns.
-AnsiString WriteComponentDescription(TComponent* Root);
+// The description of Root and the components it owns (FallbackClass as for reading).
+AnsiString WriteComponentDescription(TComponent* Root, const AnsiString& FallbackClass = "");
 // One string in the syntax of descriptions: quoted runs of printable characters, #nnn codes
 // for the other bytes ('' for the empty string).
 AnsiString QuoteDescriptionString(const AnsiString& S);
