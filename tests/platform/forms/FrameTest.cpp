@@ -1,0 +1,101 @@
+// The frame a form draws itself: its size, its pixels, moving by the caption, the close box
+// and the system close command.
+#include "FormTestHost.h"
+
+namespace {
+
+class FrameTest : public FormTest {};
+
+TEST_F(FrameTest, FrameIsFourPixelsAndTheCaptionBarSitsOnTop) {
+  TForm* f = NewForm(10, 10, 646, 430);
+  EXPECT_EQ(f->ClientWidth(), 638);
+  EXPECT_EQ(f->ClientHeight(), 430 - 8 - TCustomForm::kCaptionHeight);
+  EXPECT_EQ(f->ClientOrigin(), TPoint(14, 14 + TCustomForm::kCaptionHeight));
+  TRect cap = f->CaptionRect();
+  EXPECT_EQ(cap.Left, 4);
+  EXPECT_EQ(cap.Top, 4);
+  EXPECT_EQ(cap.Right, 642);
+  EXPECT_TRUE(cap.Contains({f->CloseBoxRect().Left, f->CloseBoxRect().Top}));
+  // Setting the client size sets the outer size around it.
+  f->SetClientSize({200, 100});
+  EXPECT_EQ(f->Width(), 208);
+  EXPECT_EQ(f->Height(), 108 + TCustomForm::kCaptionHeight);
+}
+
+TEST_F(FrameTest, TheFormDrawsItsFrameCaptionAndCloseBox) {
+  TForm* f = NewForm(20, 20, 200, 120, "Hello");
+  f->SetColor(clWhite);
+  f->Show();
+  Application->ProcessMessages();
+  backend::Image img = hb->WindowPixels(Win(f));
+  ASSERT_EQ(img.width, 200);
+  auto px = [&](int x, int y) { return img.At(x, y); };
+  EXPECT_EQ(px(0, 50), ColorToPixel(cl3DLight));    // raised edge, outer left
+  EXPECT_EQ(px(1, 50), ColorToPixel(clBtnHighlight));
+  EXPECT_EQ(px(199, 50), ColorToPixel(cl3DDkShadow));
+  EXPECT_EQ(px(2, 50), ColorToPixel(clBtnFace));    // plain frame
+  EXPECT_EQ(px(100, 50), 0xFFFFFFu);                // client area in the form's colour
+  // Active caption colour beside the text, caption text pixels somewhere in its left part.
+  EXPECT_EQ(px(150, 6), ColorToPixel(clActiveCaption));
+  int textPixels = 0;
+  for (int y = 4; y < 22; ++y)
+    for (int x = 8; x < 60; ++x) textPixels += px(x, y) != ColorToPixel(clActiveCaption);
+  EXPECT_GT(textPixels, 10);
+  TRect box = f->CloseBoxRect();
+  EXPECT_EQ(px(box.Left + 3, box.Top + 3), ColorToPixel(clBtnFace));
+}
+
+TEST_F(FrameTest, DraggingTheCaptionMovesTheForm) {
+  TForm* f = NewForm(100, 100, 200, 120);
+  f->Show();
+  Application->ProcessMessages();
+  hb->MoveMouse(150, 110);
+  hb->Press();
+  Application->ProcessMessages();
+  hb->MoveMouse(180, 150);
+  hb->MoveMouse(190, 170);
+  hb->Release();
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Left(), 140);
+  EXPECT_EQ(f->Top(), 160);
+  EXPECT_EQ(hb->WindowBounds(Win(f)).left, 140);
+}
+
+TEST_F(FrameTest, TheCloseBoxAndTheSystemCloseCommandCloseTheForm) {
+  for (int way = 0; way < 2; ++way) {
+    TForm* f = NewForm(50, 50, 200, 120);
+    int closes = 0;
+    f->OnClose = [&](TObject*, TCloseAction& a) {
+      ++closes;
+      EXPECT_EQ(a, caHide);
+    };
+    f->Show();
+    Application->ProcessMessages();
+    if (way == 0) {
+      TPoint p = CloseBox(f);
+      ClickScreen(p.x, p.y);
+    } else {
+      hb->RequestClose(Win(f));
+      Application->ProcessMessages();
+    }
+    EXPECT_EQ(closes, 1) << way;
+    EXPECT_FALSE(f->Visible()) << way;
+    EXPECT_FALSE(hb->WindowVisible(Win(f))) << way;
+    delete f;
+  }
+}
+
+TEST_F(FrameTest, APressOnTheCloseBoxReleasedElsewhereDoesNotClose) {
+  TForm* f = NewForm(50, 50, 200, 120);
+  f->Show();
+  Application->ProcessMessages();
+  TPoint p = CloseBox(f);
+  hb->MoveMouse(p.x, p.y);
+  hb->Press();
+  hb->MoveMouse(100, 120);
+  hb->Release();
+  Application->ProcessMessages();
+  EXPECT_TRUE(f->Visible());
+}
+
+}  // namespace
