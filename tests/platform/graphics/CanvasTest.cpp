@@ -238,6 +238,9 @@ TEST(Canvas, CopyRectConvertsBetweenColourAndMonochrome) {
   out.Canvas()->Font->SetColor(clBlue);
   out.Canvas()->CopyRect({0, 0, 4, 1}, mono.Canvas(), {0, 0, 4, 1});
   EXPECT_EQ(RowString(out, 0, kLegend), "gbgb");
+  // Draw shows a monochrome picture in black and white whatever the destination's colours.
+  out.Canvas()->Draw(0, 0, &mono);
+  EXPECT_EQ(RowString(out, 0, kLegend), ".#.#");
   // Drawing colours on a monochrome bitmap picks the nearer of black and white.
   mono.Canvas()->Brush->SetColor(RGB(200, 200, 200));
   mono.Canvas()->FillRect({0, 0, 2, 1});
