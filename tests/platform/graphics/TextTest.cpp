@@ -168,3 +168,21 @@ TEST(Text, TextRectClipsToItsRectangle) {
   c->TextRect({10, 5, 30, 20}, 12, 6, "Clipped text that is long");
   EXPECT_EQ(InkBox(bmp), TRect(10, 5, 30, 20));
 }
+
+// The hint box searches font sizes from 4 to 252 points by text height: heights must grow
+// with the size, also after the cache of sized fonts has turned over.
+TEST(Text, HeightGrowsWithSizeAcrossTheWholeRange) {
+  TBitmap bmp(1, 1);
+  TCanvas* c = bmp.Canvas();
+  c->Font->SetName("Arial");
+  for (int pass = 0; pass < 2; ++pass) {
+    int last = 0;
+    for (int size = 4; size <= 252; size += 4) {
+      c->Font->SetSize(size);
+      const int h = c->TextHeight("I");
+      EXPECT_GT(h, last) << size;
+      last = h;
+    }
+    EXPECT_NEAR(last, 252 * 96 / 72 * 1.15, 20);  // ascent + descent of Liberation Sans
+  }
+}
