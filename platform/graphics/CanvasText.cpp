@@ -19,7 +19,6 @@ int LineWidth(fonts::SizedFont& f, const AnsiString& text) {
 // dst + (src - dst) * a / 255 per channel, rounded; red and blue travel together in one
 // word and green in another, each product rounded by the shift form of a division by 255.
 inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a) {
-  if (a == 255) return src;
   const unsigned na = 255 - a;
   std::uint32_t rb = (src & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x800080;
   std::uint32_t g = (src & 0x00FF00) * a + (dst & 0x00FF00) * na + 0x008000;
@@ -42,12 +41,10 @@ void DrawGlyphs(TBitmap& bmp, const TRect& clip, fonts::SizedFont& f, const TFon
     for (int py = box.Top; py < box.Bottom; ++py) {
       std::uint32_t* row = bmp.ScanLine(py);
       const std::uint8_t* cov = g.Coverage.data() + std::ptrdiff_t(py - gy) * g.Width;
-      for (int px = box.Left; px < box.Right; ++px) {
-        const unsigned a = cov[px - gx];
-        if (a == 0) continue;
-        const std::uint32_t v = Blend(row[px] & 0xFFFFFF, color, a);
-        row[px] = palette ? bmp.MapPixel(v) : v;
-      }
+      // Branch-free: coverage 0 keeps the pixel and 255 takes the colour exactly.
+      for (int px = box.Left; px < box.Right; ++px) row[px] = Blend(row[px], color, cov[px - gx]);
+      if (palette)
+        for (int px = box.Left; px < box.Right; ++px) row[px] = bmp.MapPixel(row[px]);
     }
     pen += g.Advance;
   }
