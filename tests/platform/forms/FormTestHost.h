@@ -37,12 +37,13 @@ class FormTest : public ::testing::Test {
   template <class Pred>
   void RunUntil(Pred done, int limit = 10000) {
     std::int64_t end = hb->NowMs() + limit;
-    while (!done() && hb->NowMs() < end && !Application->Terminated())
-      Application->HandleMessage();
+    while (!done() && hb->NowMs() < end && !Application->Terminated()) Application->HandleMessage();
   }
 
   backend::HeadlessBackend* hb = nullptr;
 };
 
 // A rectangular region handed to SetWindowRgn.
-inline HRGN RectRgn(int l, int t, int r, int b) { return CreateRectRgn(l, t, r, b); }
+inline HRGN RectRgn(int l, int t, int r, int b) {
+  return CreateRectRgn(l, t, r, b);
+}

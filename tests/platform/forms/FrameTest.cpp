@@ -30,11 +30,11 @@ TEST_F(FrameTest, TheFormDrawsItsFrameCaptionAndCloseBox) {
   backend::Image img = hb->WindowPixels(Win(f));
   ASSERT_EQ(img.width, 200);
   auto px = [&](int x, int y) { return img.At(x, y); };
-  EXPECT_EQ(px(0, 50), ColorToPixel(cl3DLight));    // raised edge, outer left
+  EXPECT_EQ(px(0, 50), ColorToPixel(cl3DLight));  // raised edge, outer left
   EXPECT_EQ(px(1, 50), ColorToPixel(clBtnHighlight));
   EXPECT_EQ(px(199, 50), ColorToPixel(cl3DDkShadow));
-  EXPECT_EQ(px(2, 50), ColorToPixel(clBtnFace));    // plain frame
-  EXPECT_EQ(px(100, 50), 0xFFFFFFu);                // client area in the form's colour
+  EXPECT_EQ(px(2, 50), ColorToPixel(clBtnFace));  // plain frame
+  EXPECT_EQ(px(100, 50), 0xFFFFFFu);              // client area in the form's colour
   // Active caption colour beside the text, caption text pixels somewhere in its left part.
   EXPECT_EQ(px(150, 6), ColorToPixel(clActiveCaption));
   int textPixels = 0;
