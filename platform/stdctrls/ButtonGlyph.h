@@ -1,0 +1,29 @@
+// Glyphs of bitmap buttons and speed buttons: a bitmap holding NumGlyphs equal cells side by
+// side (up, disabled, down, exclusive), drawn with its bottom-left colour transparent, and the
+// placement of glyph and caption inside a button face.
+#pragma once
+
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+
+namespace glyphs {
+
+// Size of one cell (empty for an empty glyph).
+TSize CellSize(const TBitmap* Glyph, int NumGlyphs);
+// Draws the cell for State at (X, Y). A state without a cell of its own uses the up cell, and
+// a disabled one without a cell is drawn embossed in the shadow colours.
+void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State, int X, int Y);
+
+struct Placement {
+  TPoint GlyphPos;
+  TRect TextRect;
+};
+// Places a glyph of GlyphSize and a caption of TextSize in Client. Margin -1 centres the pair;
+// Spacing -1 centres the caption in the space left by the glyph.
+Placement Place(const TRect& Client, TSize GlyphSize, TSize TextSize, TButtonLayout Layout,
+                int Margin, int Spacing);
+
+}  // namespace glyphs

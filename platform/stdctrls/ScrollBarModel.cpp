@@ -1,0 +1,204 @@
+#include "platform/stdctrls/ScrollBarModel.h"
+
+#include <algorithm>
+
+#include "platform/controls/Messages.h"
+#include "platform/stdctrls/ClassicLook.h"
+
+int TScrollBarModel::MaxPos() const {
+  const int m = Page > 0 ? Max - Page + 1 : Max;
+  return std::max(Min, m);
+}
+
+int TScrollBarModel::ClampPos(int Value) const {
+  return std::clamp(Value, Min, MaxPos());
+}
+
+int TScrollBarModel::TrackLength() const {
+  const int along = Vertical ? Bounds.Height() : Bounds.Width();
+  const int across = Vertical ? Bounds.Width() : Bounds.Height();
+  return std::max(0, along - 2 * std::min(across, along / 2));
+}
+
+bool TScrollBarModel::HasThumb() const {
+  return Enabled && Max > Min && MaxPos() > Min && TrackLength() >= kMinThumb;
+}
+
+int TScrollBarModel::ThumbLength() const {
+  const int track = TrackLength();
+  const int range = Max - Min + 1;
+  int len = Vertical ? Bounds.Width() : Bounds.Height();
+  if (Page > 0) len = static_cast<int>(static_cast<long long>(track) * Page / range);
+  return std::clamp(len, std::min(kMinThumb, track), track);
+}
+
+int TScrollBarModel::ThumbOffset(int Position) const {
+  const int free = TrackLength() - ThumbLength();
+  const int span = MaxPos() - Min;
+  if (span <= 0 || free <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(ClampPos(Position) - Min) * free / span);
+}
+
+int TScrollBarModel::PosFromOffset(int Offset) const {
+  const int free = TrackLength() - ThumbLength();
+  const int span = MaxPos() - Min;
+  if (free <= 0) return Min;
+  const long long off = std::clamp(Offset, 0, free);
+  // Rounded to the nearest position so that a thumb dragged back lands where it started.
+  return ClampPos(Min + static_cast<int>((off * span + free / 2) / free));
+}
+
+TRect TScrollBarModel::PartRect(Part P) const {
+  const TRect& b = Bounds;
+  const int along = Vertical ? b.Height() : b.Width();
+  const int arrow = std::min(Vertical ? b.Width() : b.Height(), along / 2);
+  const int trackStart = arrow;
+  const int thumbStart = trackStart + ThumbOffset(Pos);
+  const int thumbEnd = thumbStart + ThumbLength();
+  const int trackEnd = along - arrow;
+  auto span = [&](int from, int to) {
+    return Vertical ? TRect(b.Left, b.Top + from, b.Right, b.Top + to)
+                    : TRect(b.Left + from, b.Top, b.Left + to, b.Bottom);
+  };
+  switch (P) {
+    case LineLess:
+      return span(0, arrow);
+    case LineMore:
+      return span(trackEnd, along);
+    case PageLess:
+      return HasThumb() ? span(trackStart, thumbStart) : TRect();
+    case Thumb:
+      return HasThumb() ? span(thumbStart, thumbEnd) : TRect();
+    case PageMore:
+      return HasThumb() ? span(thumbEnd, trackEnd) : TRect();
+    case None:
+      break;
+  }
+  return {};
+}
+
+TScrollBarModel::Part TScrollBarModel::HitTest(TPoint P) const {
+  if (!Bounds.Contains(P)) return None;
+  for (Part p : {LineLess, LineMore, Thumb, PageLess, PageMore})
+    if (PartRect(p).Contains(P)) return p;
+  return None;
+}
+
+void TScrollBarModel::Paint(TCanvas* Canvas, Part Pressed) const {
+  using look::Arrow;
+  const bool active = Enabled && Max > Min;
+  look::DrawScrollTrack(Canvas, Bounds, false);
+  const TRect less = PartRect(LineLess);
+  const TRect more = PartRect(LineMore);
+  look::DrawButtonFace(Canvas, less, Pressed == LineLess);
+  look::DrawButtonFace(Canvas, more, Pressed == LineMore);
+  const int shift = 1;
+  auto arrowRect = [&](TRect r, bool down) { return down ? r.Offset(shift, shift) : r; };
+  look::DrawArrow(Canvas, arrowRect(less, Pressed == LineLess), Vertical ? Arrow::Up : Arrow::Left,
+                  active);
+  look::DrawArrow(Canvas, arrowRect(more, Pressed == LineMore),
+                  Vertical ? Arrow::Down : Arrow::Right, active);
+  if (!HasThumb()) return;
+  if (Pressed == PageLess) look::DrawScrollTrack(Canvas, PartRect(PageLess), true);
+  if (Pressed == PageMore) look::DrawScrollTrack(Canvas, PartRect(PageMore), true);
+  look::DrawButtonFace(Canvas, PartRect(Thumb), false);
+}
+
+TScrollBarTracker::TScrollBarTracker(TScrollBarModel* Model) : FModel(Model) {}
+
+TScrollBarTracker::~TScrollBarTracker() = default;
+
+bool TScrollBarTracker::MouseDown(TPoint P) {
+  const auto part = FModel->HitTest(P);
+  if (part == TScrollBarModel::None || !FModel->Enabled) return part != TScrollBarModel::None;
+  FPressed = part;
+  FHot = true;
+  FLast = P;
+  if (part == TScrollBarModel::Thumb) {
+    const TRect t = FModel->PartRect(TScrollBarModel::Thumb);
+    FGrabOffset = FModel->Vertical ? P.y - t.Top : P.x - t.Left;
+  } else {
+    Step();
+    if (!FTimer) {
+      FTimer = std::make_unique<TTimer>(nullptr);
+      FTimer->OnTimer = [this](TObject* Sender) { Tick(Sender); };
+    }
+    FTimer->SetInterval(400);
+    FTimer->SetEnabled(true);
+  }
+  Changed();
+  return true;
+}
+
+void TScrollBarTracker::MouseMove(TPoint P) {
+  if (FPressed == TScrollBarModel::None) return;
+  FLast = P;
+  if (FPressed == TScrollBarModel::Thumb) {
+    const TRect track = FModel->Bounds;
+    const int arrow = FModel->Vertical ? std::min(track.Width(), track.Height() / 2)
+                                       : std::min(track.Height(), track.Width() / 2);
+    const int along = FModel->Vertical ? P.y - track.Top : P.x - track.Left;
+    const int pos = FModel->PosFromOffset(along - arrow - FGrabOffset);
+    if (OnScroll) OnScroll(SB_THUMBTRACK, pos);
+    Changed();
+    return;
+  }
+  const bool hot = FModel->HitTest(P) == FPressed;
+  if (hot != FHot) {
+    FHot = hot;
+    Changed();
+  }
+}
+
+void TScrollBarTracker::MouseUp(TPoint P) {
+  if (FPressed == TScrollBarModel::None) return;
+  MouseMove(P);
+  const auto was = FPressed;
+  FPressed = TScrollBarModel::None;
+  if (FTimer) FTimer->SetEnabled(false);
+  if (OnScroll) {
+    if (was == TScrollBarModel::Thumb) OnScroll(SB_THUMBPOSITION, FModel->Pos);
+    OnScroll(SB_ENDSCROLL, FModel->Pos);
+  }
+  Changed();
+}
+
+void TScrollBarTracker::Cancel() {
+  if (FPressed == TScrollBarModel::None) return;
+  FPressed = TScrollBarModel::None;
+  if (FTimer) FTimer->SetEnabled(false);
+  Changed();
+}
+
+void TScrollBarTracker::Step() {
+  if (!OnScroll) return;
+  switch (FPressed) {
+    case TScrollBarModel::LineLess:
+      OnScroll(SB_LINEUP, FModel->Pos);
+      break;
+    case TScrollBarModel::LineMore:
+      OnScroll(SB_LINEDOWN, FModel->Pos);
+      break;
+    case TScrollBarModel::PageLess:
+      OnScroll(SB_PAGEUP, FModel->Pos);
+      break;
+    case TScrollBarModel::PageMore:
+      OnScroll(SB_PAGEDOWN, FModel->Pos);
+      break;
+    default:
+      break;
+  }
+}
+
+void TScrollBarTracker::Tick(TObject*) {
+  if (FPressed == TScrollBarModel::None || FPressed == TScrollBarModel::Thumb) return;
+  FTimer->SetInterval(50);
+  // A page press stops once the thumb has reached the pointer.
+  FHot = FModel->HitTest(FLast) == FPressed;
+  if (FHot) Step();
+  Changed();
+}
+
+void TScrollBarTracker::Changed() {
+  if (OnChanged) OnChanged();
+}

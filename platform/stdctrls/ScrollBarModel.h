@@ -1,0 +1,80 @@
+// The parts of one scroll bar: its range, page and position, the rectangles of its arrows, track
+// and thumb, hit testing and painting, and the mouse tracking with auto-repeat. TScrollBar is
+// one of these on its own; memos and list boxes draw theirs in their non-client area.
+//
+// Position runs from Min to MaxPos() = Max - Page + 1 when a page is set (the classic rule that
+// the last page ends at Max), else to Max. The tracker turns presses into scroll codes
+// (SB_LINEUP ... SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL) and hands them to OnScroll, which
+// the owner routes as WM_HSCROLL / WM_VSCROLL through its own window procedure.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/controls/TTimer.h"
+#include "platform/graphics/TCanvas.h"
+
+class TScrollBarModel {
+ public:
+  enum Part { None, LineLess, PageLess, Thumb, PageMore, LineMore };
+  static constexpr int kThickness = 16;
+  static constexpr int kMinThumb = 8;
+
+  bool Vertical = true;
+  bool Enabled = true;
+  int Min = 0;
+  int Max = 100;
+  int Page = 0;
+  int Pos = 0;
+  TRect Bounds;  // in the owner's coordinates
+
+  int MaxPos() const;
+  int ClampPos(int Value) const;
+  // Length of the track between the arrows, along the bar.
+  int TrackLength() const;
+  int ThumbLength() const;
+  // Offset of the thumb from the track's start for a position.
+  int ThumbOffset(int Position) const;
+  // Position whose thumb starts at the offset.
+  int PosFromOffset(int Offset) const;
+  TRect PartRect(Part P) const;
+  Part HitTest(TPoint P) const;
+  // False when the range is empty and the bar shows no thumb.
+  bool HasThumb() const;
+
+  void Paint(TCanvas* Canvas, Part Pressed) const;
+};
+
+// Mouse handling of a scroll bar: a press on an arrow or the track scrolls once at once and
+// then repeats (after 400 ms, every 50 ms) while the button stays down over the same part; a
+// press on the thumb drags it.
+class TScrollBarTracker {
+ public:
+  using TScrollCode = std::function<void(int Code, int Pos)>;
+  explicit TScrollBarTracker(TScrollBarModel* Model);
+  ~TScrollBarTracker();
+
+  // True when the press hit the bar (the owner should then take the mouse capture).
+  bool MouseDown(TPoint P);
+  void MouseMove(TPoint P);
+  void MouseUp(TPoint P);
+  bool Tracking() const { return FPressed != TScrollBarModel::None; }
+  TScrollBarModel::Part Pressed() const { return FHot ? FPressed : TScrollBarModel::None; }
+  void Cancel();
+
+  TScrollCode OnScroll;
+  // Asks the owner to repaint the bar.
+  std::function<void()> OnChanged;
+
+ private:
+  void Step();
+  void Tick(TObject* Sender);
+  void Changed();
+
+  TScrollBarModel* FModel;
+  TScrollBarModel::Part FPressed = TScrollBarModel::None;
+  bool FHot = false;
+  TPoint FLast;
+  int FGrabOffset = 0;  // pointer offset into the thumb while dragging
+  std::unique_ptr<TTimer> FTimer;
+};

@@ -1,0 +1,511 @@
+#include "platform/stdctrls/TCustomMemo.h"
+
+#include <algorithm>
+
+#include "platform/backend/VirtualKeys.h"
+#include "platform/controls/MessageLoop.h"
+#include "platform/stdctrls/ClassicLook.h"
+#include "platform/stdctrls/TMemoStrings.h"
+
+namespace {
+constexpr int kBar = TScrollBarModel::kThickness;
+}
+
+TCustomMemo::TCustomMemo(TComponent* AOwner)
+    : TCustomEdit(AOwner),
+      FLines(std::make_unique<TMemoStrings>(this)),
+      FLineIndex(&FText),
+      FVTracker(&FVBar),
+      FHTracker(&FHBar) {
+  FHBar.Vertical = false;
+  FVTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_VSCROLL, MAKEWPARAM(Code, Pos), 0); };
+  FHTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_HSCROLL, MAKEWPARAM(Code, Pos), 0); };
+  FVTracker.OnChanged = [this] { Invalidate(); };
+  FHTracker.OnChanged = [this] { Invalidate(); };
+  SetBounds(FLeft, FTop, 185, 89);
+  SetAutoSelect(false);
+}
+
+TCustomMemo::~TCustomMemo() = default;
+
+TStrings* TCustomMemo::Lines() const {
+  return FLines.get();
+}
+
+void TCustomMemo::SetLines(TStrings* Value) {
+  FLines->Assign(Value);
+}
+
+void TCustomMemo::SetWordWrap(bool Value) {
+  if (FWordWrap == Value) return;
+  FWordWrap = Value;
+  FScrollX = 0;
+  TextChanged(0);
+  Invalidate();
+}
+
+void TCustomMemo::SetScrollBars(TScrollStyle Value) {
+  if (FScrollBars == Value) return;
+  FScrollBars = Value;
+  TextChanged(0);
+  Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));
+  Invalidate();
+}
+
+void TCustomMemo::SetAlignment(TAlignment Value) {
+  if (FAlignment == Value) return;
+  FAlignment = Value;
+  Invalidate();
+}
+
+TPoint TCustomMemo::CaretPos() const {
+  const int line = FLineIndex.LineOf(FCaret);
+  return {FCaret - FLineIndex.Start(line), line};
+}
+
+void TCustomMemo::SetCaretPos(TPoint Value) {
+  const int line = std::clamp(Value.y, 0, FLineIndex.Count() - 1);
+  const int col = std::clamp(Value.x, 0, FLineIndex.Length(line));
+  SetSelStart(FLineIndex.Start(line) + col);
+}
+
+// --- change grouping ------------------------------------------------------------------------
+
+void TCustomMemo::Change() {
+  if (FChangeGroup > 0) {
+    FChangePending = true;
+    return;
+  }
+  TCustomEdit::Change();
+}
+
+void TCustomMemo::EndChangeGroup() {
+  if (FChangeGroup > 0 && --FChangeGroup == 0 && FChangePending) {
+    FChangePending = false;
+    TCustomEdit::Change();
+  }
+}
+
+// --- rows -----------------------------------------------------------------------------------
+
+void TCustomMemo::TextChanged(int From) {
+  FLineIndex.Changed(From);
+  FRowsValid = false;
+  FMaxWidth = -1;
+}
+
+void TCustomMemo::WrapLine(int Start, int Len, int Width) {
+  const AnsiString& t = Text();
+  int p = Start;
+  const int end = Start + Len;
+  while (true) {
+    int x = 0;
+    int q = p;
+    int lastBreak = -1;  // position after the last blank that fits
+    while (q < end) {
+      const int w = TextWidth(DisplayText(q, q + 1));
+      if (x + w > Width && q > p) break;
+      x += w;
+      ++q;
+      if (t[static_cast<size_t>(q - 1)] == ' ' || t[static_cast<size_t>(q - 1)] == '\t')
+        lastBreak = q;
+    }
+    if (q >= end) {
+      FRows.push_back({p, end - p});
+      return;
+    }
+    // Blanks at the break stay at the end of the row (they take no room on the next one).
+    if (lastBreak > p) q = lastBreak;
+    while (q < end && t[static_cast<size_t>(q)] == ' ') ++q;
+    FRows.push_back({p, q - p});
+    p = q;
+  }
+}
+
+void TCustomMemo::BuildRows() {
+  if (FRowsValid) return;
+  FRows.clear();
+  const int width = TextArea().Width();
+  const int lines = FLineIndex.Count();
+  for (int i = 0; i < lines; ++i) {
+    const int start = FLineIndex.Start(i);
+    const int len = FLineIndex.Length(i);
+    if (FWordWrap && width > 0 && len > 0)
+      WrapLine(start, len, width);
+    else
+      FRows.push_back({start, len});
+  }
+  FRowsValid = true;
+}
+
+int TCustomMemo::RowCount() {
+  BuildRows();
+  return static_cast<int>(FRows.size());
+}
+
+int TCustomMemo::VisibleRows() {
+  return std::max(1, TextArea().Height() / std::max(1, LineHeight()));
+}
+
+int TCustomMemo::RowOf(int Pos) {
+  BuildRows();
+  auto it = std::upper_bound(FRows.begin(), FRows.end(), Pos,
+                             [](int p, const Row& r) { return p < r.Start; });
+  return std::max(0, static_cast<int>(it - FRows.begin()) - 1);
+}
+
+int TCustomMemo::RowOffset(int RowIndex) {
+  if (FAlignment == taLeftJustify || !FWordWrap) return 0;
+  const Row& r = FRows[static_cast<size_t>(RowIndex)];
+  const int room = TextArea().Width() - TextWidth(DisplayText(r.Start, r.Start + r.Len));
+  return FAlignment == taCenter ? room / 2 : room;
+}
+
+int TCustomMemo::MaxRowWidth() {
+  if (FMaxWidth >= 0) return FMaxWidth;
+  BuildRows();
+  int w = 0;
+  for (const Row& r : FRows) w = std::max(w, TextWidth(DisplayText(r.Start, r.Start + r.Len)));
+  FMaxWidth = w;
+  return w;
+}
+
+int TCustomMemo::MaxTopRow() {
+  return std::max(0, RowCount() - VisibleRows());
+}
+
+int TCustomMemo::MaxScrollX() {
+  if (FWordWrap) return 0;
+  // One pixel more than the widest row, so that the caret after it stays in view.
+  return std::max(0, MaxRowWidth() + 1 - TextArea().Width());
+}
+
+void TCustomMemo::SetTopRow(int Value) {
+  Value = std::clamp(Value, 0, MaxTopRow());
+  if (Value == FTopRow) return;
+  FTopRow = Value;
+  Invalidate();
+}
+
+void TCustomMemo::SetScrollX(int Value) {
+  Value = std::clamp(Value, 0, MaxScrollX());
+  if (Value == FScrollX) return;
+  FScrollX = Value;
+  Invalidate();
+}
+
+// --- layout hooks -----------------------------------------------------------------------------
+
+TRect TCustomMemo::ClientInsets() const {
+  TRect ins = TCustomEdit::ClientInsets();
+  if (FScrollBars == ssVertical || FScrollBars == ssBoth) ins.Right += kBar;
+  if ((FScrollBars == ssHorizontal || FScrollBars == ssBoth) && !FWordWrap) ins.Bottom += kBar;
+  return ins;
+}
+
+int TCustomMemo::PosAtPoint(TPoint P) {
+  BuildRows();
+  const TRect area = TextArea();
+  const int lh = std::max(1, LineHeight());
+  const int dy = P.y - area.Top;
+  const int row = std::clamp(FTopRow + (dy < 0 ? -1 : dy / lh), 0, RowCount() - 1);
+  const Row& r = FRows[static_cast<size_t>(row)];
+  const int x = P.x - area.Left + FScrollX - RowOffset(row);
+  int left = 0;
+  for (int i = r.Start; i < r.Start + r.Len; ++i) {
+    const int w = TextWidth(DisplayText(i, i + 1));
+    if (x < left + (w + 1) / 2) return i;
+    left += w;
+  }
+  // The end of a wrapped row is the start of the next one: stay before its last character.
+  const bool wrapped =
+      row + 1 < RowCount() && FRows[static_cast<size_t>(row) + 1].Start == r.Start + r.Len;
+  return wrapped && r.Len > 0 ? r.Start + r.Len - 1 : r.Start + r.Len;
+}
+
+TPoint TCustomMemo::CaretPoint(int Pos) {
+  BuildRows();
+  const TRect area = TextArea();
+  const int row = RowOf(Pos);
+  const Row& r = FRows[static_cast<size_t>(row)];
+  const int x = TextWidth(DisplayText(r.Start, std::min(Pos, r.Start + r.Len)));
+  return {area.Left + x - FScrollX + RowOffset(row), area.Top + (row - FTopRow) * LineHeight()};
+}
+
+void TCustomMemo::ScrollToCaret() {
+  const int row = RowOf(FCaret);
+  const int visible = VisibleRows();
+  if (row < FTopRow) FTopRow = row;
+  if (row >= FTopRow + visible) FTopRow = row - visible + 1;
+  FTopRow = std::clamp(FTopRow, 0, MaxTopRow());
+  if (FWordWrap) {
+    FScrollX = 0;
+    return;
+  }
+  const TRect area = TextArea();
+  const int x = CaretPoint(FCaret).x;
+  if (x < area.Left) FScrollX = std::max(0, FScrollX - (area.Left - x) - area.Width() / 4);
+  if (x >= area.Right) FScrollX += x - area.Right + 1 + area.Width() / 4;
+  FScrollX = std::clamp(FScrollX, 0, MaxScrollX());
+}
+
+int TCustomMemo::LineHome(int Pos) {
+  BuildRows();
+  return FRows[static_cast<size_t>(RowOf(Pos))].Start;
+}
+
+int TCustomMemo::LineEnd(int Pos) {
+  BuildRows();
+  const int row = RowOf(Pos);
+  const Row& r = FRows[static_cast<size_t>(row)];
+  const bool wrapped =
+      row + 1 < RowCount() && FRows[static_cast<size_t>(row) + 1].Start == r.Start + r.Len;
+  return wrapped && r.Len > 0 ? r.Start + r.Len - 1 : r.Start + r.Len;
+}
+
+int TCustomMemo::VerticalMove(int Pos, int Rows) {
+  BuildRows();
+  const TRect area = TextArea();
+  if (FDesiredX < 0) FDesiredX = CaretPoint(Pos).x - area.Left + FScrollX;
+  const int row = std::clamp(RowOf(Pos) + Rows, 0, RowCount() - 1);
+  const int topBefore = FTopRow;
+  // Scroll first so that the target row is on screen, then hit-test at the kept column.
+  if (row < FTopRow) FTopRow = row;
+  if (row >= FTopRow + VisibleRows()) FTopRow = row - VisibleRows() + 1;
+  const int y = area.Top + (row - FTopRow) * LineHeight();
+  const int pos = PosAtPoint({area.Left + FDesiredX - FScrollX, y});
+  if (FTopRow != topBefore) Invalidate();
+  return pos;
+}
+
+int TCustomMemo::PageRows() {
+  return std::max(1, VisibleRows() - 1);
+}
+
+// --- scroll bars ------------------------------------------------------------------------------
+
+void TCustomMemo::SyncBars() {
+  const TRect ins = ClientInsets();
+  const int w = Width(), h = Height();
+  const int border = BorderStyle() == bsSingle ? 2 : 0;
+  const bool v = FScrollBars == ssVertical || FScrollBars == ssBoth;
+  const bool hz = (FScrollBars == ssHorizontal || FScrollBars == ssBoth) && !FWordWrap;
+  FVBar.Bounds = v ? TRect(w - border - kBar, border, w - border, h - ins.Bottom) : TRect();
+  FHBar.Bounds = hz ? TRect(border, h - border - kBar, w - ins.Right, h - border) : TRect();
+  FVBar.Min = 0;
+  FVBar.Max = std::max(0, RowCount() - 1);
+  FVBar.Page = VisibleRows();
+  FVBar.Pos = FTopRow;
+  FVBar.Enabled = IsEnabledInTree() && RowCount() > VisibleRows();
+  FHBar.Min = 0;
+  FHBar.Max = std::max(0, MaxRowWidth());
+  FHBar.Page = std::max(1, TextArea().Width());
+  FHBar.Pos = FScrollX;
+  FHBar.Enabled = IsEnabledInTree() && MaxScrollX() > 0;
+}
+
+void TCustomMemo::Scrolled(bool Vertical, int Code, int Pos) {
+  if (Vertical) {
+    switch (Code) {
+      case SB_LINEUP:
+        SetTopRow(FTopRow - 1);
+        break;
+      case SB_LINEDOWN:
+        SetTopRow(FTopRow + 1);
+        break;
+      case SB_PAGEUP:
+        SetTopRow(FTopRow - PageRows());
+        break;
+      case SB_PAGEDOWN:
+        SetTopRow(FTopRow + PageRows());
+        break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION:
+        SetTopRow(Pos);
+        break;
+      case SB_TOP:
+        SetTopRow(0);
+        break;
+      case SB_BOTTOM:
+        SetTopRow(MaxTopRow());
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  const int step = std::max(1, TextWidth("0"));
+  switch (Code) {
+    case SB_LINELEFT:
+      SetScrollX(FScrollX - step);
+      break;
+    case SB_LINERIGHT:
+      SetScrollX(FScrollX + step);
+      break;
+    case SB_PAGELEFT:
+      SetScrollX(FScrollX - TextArea().Width());
+      break;
+    case SB_PAGERIGHT:
+      SetScrollX(FScrollX + TextArea().Width());
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      SetScrollX(Pos);
+      break;
+    case SB_LEFT:
+      SetScrollX(0);
+      break;
+    case SB_RIGHT:
+      SetScrollX(MaxScrollX());
+      break;
+    default:
+      break;
+  }
+}
+
+TScrollBarTracker* TCustomMemo::TrackerAt(TPoint ControlPoint) {
+  SyncBars();
+  if (FVBar.Bounds.Contains(ControlPoint)) return &FVTracker;
+  if (FHBar.Bounds.Contains(ControlPoint)) return &FHTracker;
+  return nullptr;
+}
+
+// --- messages and input -----------------------------------------------------------------------
+
+void TCustomMemo::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_GETDLGCODE: {
+      LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      if (FWantReturns) code |= DLGC_WANTALLKEYS;
+      if (FWantTabs) code |= DLGC_WANTTAB;
+      Message.Result = code;
+      return;
+    }
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+      Scrolled(Message.Msg == WM_VSCROLL, LOWORD(Message.WParam), HIWORD(Message.WParam));
+      return;
+    case CM_GETSCROLLINFO: {
+      auto* info = reinterpret_cast<TScrollInfo*>(Message.LParam);
+      if (info == nullptr) return;
+      SyncBars();
+      const TScrollBarModel& bar = Message.WParam == SB_VERT ? FVBar : FHBar;
+      info->nMin = bar.Min;
+      info->nMax = bar.Max;
+      info->nPage = static_cast<UINT>(bar.Page);
+      info->nPos = bar.Pos;
+      info->nTrackPos = bar.Pos;
+      Message.Result = 1;
+      return;
+    }
+    case WM_CANCELMODE:
+      if (FTracking != nullptr) FTracking->Cancel();
+      FTracking = nullptr;
+      break;
+    default:
+      break;
+  }
+  TCustomEdit::Dispatch(Message);
+}
+
+void TCustomMemo::DefaultHandler(TMessage& Message) {
+  TCustomEdit::DefaultHandler(Message);
+}
+
+bool TCustomMemo::HandleKey(Word Key, TShiftState Shift) {
+  if (Key == VK_PRIOR || Key == VK_NEXT) {
+    // A page key scrolls the view by a page and takes the caret along.
+    const int rows = (Key == VK_PRIOR ? -1 : 1) * PageRows();
+    SetTopRow(FTopRow + rows);
+    MoveCaret(VerticalMove(FCaret, rows), Shift.Contains(ssShift));
+    return true;
+  }
+  return TCustomEdit::HandleKey(Key, Shift);
+}
+
+bool TCustomMemo::HandleChar(char Ch) {
+  if (Ch == '\r') {
+    if (FWantReturns) InsertTyped("\r\n");
+    return true;
+  }
+  if (Ch == '\t') {
+    if (FWantTabs) InsertTyped("\t");
+    return true;
+  }
+  return TCustomEdit::HandleChar(Ch);
+}
+
+void TCustomMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TRect ins = ClientInsets();
+  const TPoint q{X + ins.Left, Y + ins.Top};
+  if (Button == mbLeft && !ClientRect().Contains({X, Y})) {
+    if (TScrollBarTracker* t = TrackerAt(q)) {
+      if (CanFocus() && !Focused()) SetFocus();
+      FTracking = t;
+      t->MouseDown(q);
+      return;
+    }
+  }
+  TCustomEdit::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomMemo::MouseMove(TShiftState Shift, int X, int Y) {
+  if (FTracking != nullptr) {
+    const TRect ins = ClientInsets();
+    SyncBars();
+    FTracking->MouseMove({X + ins.Left, Y + ins.Top});
+    return;
+  }
+  TCustomEdit::MouseMove(Shift, X, Y);
+}
+
+void TCustomMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (FTracking != nullptr) {
+    if (Button == mbLeft) {
+      const TRect ins = ClientInsets();
+      TScrollBarTracker* t = FTracking;
+      FTracking = nullptr;
+      SyncBars();
+      t->MouseUp({X + ins.Left, Y + ins.Top});
+    }
+    return;
+  }
+  TCustomEdit::MouseUp(Button, Shift, X, Y);
+}
+
+bool TCustomMemo::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  if (TCustomEdit::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  SetTopRow(FTopRow - WheelDelta / 120 * 3);
+  return true;
+}
+
+// --- painting ---------------------------------------------------------------------------------
+
+void TCustomMemo::PaintText(TCanvas* Canvas) {
+  BuildRows();
+  const TRect area = TextArea();
+  const int lh = std::max(1, LineHeight());
+  const int last = std::min(RowCount(), FTopRow + area.Height() / lh + 2);
+  for (int row = FTopRow; row < last; ++row) {
+    const Row& r = FRows[static_cast<size_t>(row)];
+    PaintRow(Canvas, r.Start, r.Start + r.Len, area.Left - FScrollX + RowOffset(row),
+             area.Top + (row - FTopRow) * lh);
+  }
+  if (Focused()) {
+    const TPoint p = CaretPoint(FCaret);
+    Canvas->Brush->SetColor(Font()->Color());
+    Canvas->FillRect(TRect(p.x, p.y, p.x + 1, p.y + lh));
+  }
+}
+
+void TCustomMemo::PaintNonClient(TCanvas* Canvas) {
+  TCustomEdit::PaintNonClient(Canvas);
+  SyncBars();
+  if (!FVBar.Bounds.IsEmpty()) FVBar.Paint(Canvas, FVTracker.Pressed());
+  if (!FHBar.Bounds.IsEmpty()) FHBar.Paint(Canvas, FHTracker.Pressed());
+  if (!FVBar.Bounds.IsEmpty() && !FHBar.Bounds.IsEmpty()) {
+    Canvas->Brush->SetColor(clBtnFace);
+    Canvas->FillRect(
+        TRect(FVBar.Bounds.Left, FHBar.Bounds.Top, FVBar.Bounds.Right, FHBar.Bounds.Bottom));
+  }
+}

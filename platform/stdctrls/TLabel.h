@@ -1,0 +1,56 @@
+// TCustomLabel and TLabel: a graphic control that shows its caption in its font. It can size
+// itself to the text (AutoSize), wrap words, align the text left, right or centred and
+// vertically, underline an accelerator, and leave its background to the parent (Transparent).
+//
+// Click, MouseDown and MouseUp are the virtual ones of TControl, so a derived label (the
+// hyperlink label) overrides them.
+#pragma once
+
+#include "platform/controls/TGraphicControl.h"
+
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+class TCustomLabel : public TGraphicControl {
+ public:
+  explicit TCustomLabel(TComponent* AOwner);
+
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
+  TTextLayout Layout() const { return FLayout; }
+  void SetLayout(TTextLayout Value);
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  bool ShowAccelChar() const { return FShowAccelChar; }
+  void SetShowAccelChar(bool Value);
+
+  void SetText(const AnsiString& Value) override;
+  void Loaded() override;
+  void Dispatch(TMessage& Message) override;
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+ protected:
+  void Paint() override;
+  // Resizes the label to its text when AutoSize (keeping the right edge for right alignment).
+  virtual void AdjustBounds();
+  // The DrawText format of the present settings.
+  unsigned TextFormat() const;
+
+ private:
+  TAlignment FAlignment = taLeftJustify;
+  bool FAutoSize = true;
+  TTextLayout FLayout = tlTop;
+  bool FWordWrap = false;
+  bool FTransparent = false;
+  bool FShowAccelChar = true;
+};
+
+class TLabel : public TCustomLabel {
+ public:
+  using TCustomLabel::TCustomLabel;
+};

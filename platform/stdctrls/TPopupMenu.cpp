@@ -1,0 +1,38 @@
+#include "platform/stdctrls/TPopupMenu.h"
+
+#include "platform/stdctrls/TPopupMenuWindow.h"
+
+namespace {
+TPopupMenuWindow* gOpenWindow = nullptr;
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner)
+    : TPopupMenuBase(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
+TCustomForm* TPopupMenu::OpenMenuWindow() {
+  return gOpenWindow;
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+  if (OnPopup) OnPopup(this);
+  auto window = std::make_unique<TPopupMenuWindow>(FItems.get());
+  int x = X;
+  const int w = window->MenuSize().cx;
+  if (FAlignment == paRight) x -= w;
+  if (FAlignment == paCenter) x -= w / 2;
+  TPopupMenuWindow* outer = gOpenWindow;
+  gOpenWindow = window.get();
+  TMenuItem* chosen = nullptr;
+  try {
+    chosen = window->Run(x, Y);
+  } catch (...) {
+    gOpenWindow = outer;
+    throw;
+  }
+  gOpenWindow = outer;
+  window.reset();
+  // The chosen command runs once the menu has gone.
+  if (chosen != nullptr) chosen->Click();
+}

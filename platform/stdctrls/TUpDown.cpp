@@ -1,0 +1,217 @@
+#include "platform/stdctrls/TUpDown.h"
+
+#include <algorithm>
+
+#include "platform/backend/VirtualKeys.h"
+#include "platform/stdctrls/ClassicLook.h"
+
+namespace {
+constexpr int kSmallIntMin = -32768;
+constexpr int kSmallIntMax = 32767;
+constexpr unsigned kRepeatDelayMs = 400;
+constexpr unsigned kRepeatIntervalMs = 100;
+
+// Thousands separated by commas, as the up-down writes into its associate.
+AnsiString FormatPosition(int Value, bool Thousands) {
+  const AnsiString digits = IntToStr(Value < 0 ? -static_cast<long long>(Value) : Value);
+  AnsiString out = Value < 0 ? "-" : "";
+  const size_t n = digits.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (Thousands && i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+}  // namespace
+
+TCustomUpDown::TCustomUpDown(TComponent* AOwner) : TCustomControl(AOwner) {
+  FControlStyle >> csSetCaption >> csAcceptsControls >> csDoubleClicks >> csClickEvents;
+  FControlStyle << csCaptureMouse << csOpaque;
+  SetBounds(FLeft, FTop, 16, 32);
+  SetParentColor(false);
+  SetColor(clBtnFace);
+}
+
+TCustomUpDown::~TCustomUpDown() {
+  if (FAssociate != nullptr) FAssociate->RemoveFreeNotification(this);
+}
+
+int TCustomUpDown::Clamped(int Value) const {
+  return std::clamp(Value, std::min(FMin, FMax), std::max(FMin, FMax));
+}
+
+void TCustomUpDown::SetMin(int Value) {
+  FMin = std::clamp(Value, kSmallIntMin, kSmallIntMax);
+  if (!ComponentState().Contains(csLoading)) SetPosition(FPosition);
+}
+
+void TCustomUpDown::SetMax(int Value) {
+  FMax = std::clamp(Value, kSmallIntMin, kSmallIntMax);
+  if (!ComponentState().Contains(csLoading)) SetPosition(FPosition);
+}
+
+void TCustomUpDown::SetPosition(int Value) {
+  // While a description loads, Min and Max may still come after the position.
+  const int v = ComponentState().Contains(csLoading) ? std::clamp(Value, kSmallIntMin, kSmallIntMax)
+                                                     : Clamped(Value);
+  if (v == FPosition) return;
+  FPosition = v;
+  UpdateAssociate();
+}
+
+void TCustomUpDown::Loaded() {
+  TCustomControl::Loaded();
+  FPosition = Clamped(FPosition);
+  UpdateAssociate();
+}
+
+void TCustomUpDown::SetOrientation(TUDOrientation Value) {
+  if (FOrientation == Value) return;
+  FOrientation = Value;
+  Invalidate();
+}
+
+void TCustomUpDown::SetAssociate(TWinControl* Value) {
+  if (FAssociate == Value) return;
+  if (FAssociate != nullptr) FAssociate->RemoveFreeNotification(this);
+  FAssociate = Value;
+  if (FAssociate != nullptr) {
+    FAssociate->FreeNotification(this);
+    UpdateAssociate();
+  }
+}
+
+void TCustomUpDown::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FAssociate) FAssociate = nullptr;
+}
+
+void TCustomUpDown::UpdateAssociate() {
+  if (FAssociate != nullptr) FAssociate->SetText(FormatPosition(FPosition, FThousands));
+}
+
+bool TCustomUpDown::CanChange(short NewValue, TUpDownDirection Direction) {
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  if (OnChangingEx) OnChangingEx(this, allow, NewValue, Direction);
+  return allow;
+}
+
+void TCustomUpDown::Step(TUDBtnType Button) {
+  const int lo = std::min(FMin, FMax);
+  const int hi = std::max(FMin, FMax);
+  // A range given backwards (Min above Max) turns the arrows round.
+  const bool up = (Button == btNext) == (FMin <= FMax);
+  int value = FPosition + (up ? FIncrement : -FIncrement);
+  if (value > hi) value = FWrap ? lo : hi;
+  if (value < lo) value = FWrap ? hi : lo;
+  if (value != FPosition &&
+      CanChange(static_cast<short>(value), Button == btNext ? updUp : updDown)) {
+    FPosition = value;
+    UpdateAssociate();
+  }
+  if (OnClick) OnClick(this, Button);
+}
+
+TRect TCustomUpDown::ButtonRect(TUDBtnType Button) const {
+  const TRect c = ClientRect();
+  if (FOrientation == udVertical) {
+    const int mid = c.Height() / 2;
+    return Button == btNext ? TRect(0, 0, c.Width(), mid) : TRect(0, mid, c.Width(), c.Height());
+  }
+  const int mid = c.Width() / 2;
+  return Button == btNext ? TRect(mid, 0, c.Width(), c.Height()) : TRect(0, 0, mid, c.Height());
+}
+
+int TCustomUpDown::ButtonAt(TPoint P) const {
+  if (ButtonRect(btNext).Contains(P)) return btNext;
+  if (ButtonRect(btPrev).Contains(P)) return btPrev;
+  return -1;
+}
+
+void TCustomUpDown::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseDown(Button, Shift, X, Y);
+  if (Button != mbLeft || FPressed >= 0) return;
+  const int button = ButtonAt({X, Y});
+  if (button < 0) return;
+  if (CanFocus() && !Focused()) SetFocus();
+  FPressed = button;
+  FHot = true;
+  Invalidate();
+  if (!FRepeat) {
+    FRepeat = std::make_unique<TTimer>(nullptr);
+    FRepeat->SetEnabled(false);
+    FRepeat->OnTimer = [this](TObject* Sender) { RepeatTick(Sender); };
+  }
+  FRepeat->SetInterval(kRepeatDelayMs);
+  FRepeat->SetEnabled(true);
+  Step(static_cast<TUDBtnType>(button));
+}
+
+void TCustomUpDown::RepeatTick(TObject*) {
+  if (FPressed < 0) return StopRepeat();
+  if (FRepeat->Interval() != kRepeatIntervalMs) FRepeat->SetInterval(kRepeatIntervalMs);
+  if (FHot) Step(static_cast<TUDBtnType>(FPressed));
+}
+
+void TCustomUpDown::StopRepeat() {
+  if (FRepeat) FRepeat->SetEnabled(false);
+}
+
+void TCustomUpDown::MouseMove(TShiftState Shift, int X, int Y) {
+  if (FPressed >= 0) {
+    const bool hot = ButtonAt({X, Y}) == FPressed;
+    if (hot != FHot) {
+      FHot = hot;
+      Invalidate();
+    }
+  }
+  TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomUpDown::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft && FPressed >= 0) {
+    FPressed = -1;
+    StopRepeat();
+    Invalidate();
+  }
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TCustomUpDown::KeyDown(Word& Key, TShiftState Shift) {
+  TCustomControl::KeyDown(Key, Shift);
+  if (!FArrowKeys) return;
+  if (Key == VK_UP || Key == VK_RIGHT) Step(btNext);
+  if (Key == VK_DOWN || Key == VK_LEFT) Step(btPrev);
+}
+
+void TCustomUpDown::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_GETDLGCODE:
+      Message.Result = FArrowKeys ? DLGC_WANTARROWS : 0;
+      return;
+    case WM_CANCELMODE:
+      FPressed = -1;
+      StopRepeat();
+      Invalidate();
+      break;
+    default:
+      break;
+  }
+  TCustomControl::Dispatch(Message);
+}
+
+void TCustomUpDown::Paint() {
+  TCanvas* c = Canvas();
+  const bool enabled = IsEnabledInTree();
+  for (TUDBtnType b : {btNext, btPrev}) {
+    const TRect r = ButtonRect(b);
+    const bool down = FPressed == b && FHot;
+    look::DrawButtonFace(c, r, down);
+    const look::Arrow arrow = FOrientation == udVertical
+                                  ? (b == btNext ? look::Arrow::Up : look::Arrow::Down)
+                                  : (b == btNext ? look::Arrow::Right : look::Arrow::Left);
+    look::DrawArrow(c, down ? r.Offset(1, 1) : r, arrow, enabled,
+                    std::max(2, std::min(r.Width(), r.Height()) / 4));
+  }
+}
