@@ -20,10 +20,13 @@ struct Matrix {
   double m11, m12, m21, m22, dx, dy;
 };
 
-// Mapped coordinates are kept within +-2^30 pixels so that rows and pixels fit an int.
+// Mapped coordinates are kept within +-2^30 pixels so that rows and pixels fit an int (a NaN
+// from a broken matrix goes to the lower limit).
 int64_t Snap(double v) {
   constexpr double kLimit = double(int64_t{1} << 30) * kFixedOne;
-  double f = std::fmin(std::fmax(v * kFixedOne, -kLimit), kLimit);
+  double f = v * kFixedOne;
+  f = f >= -kLimit ? f : -kLimit;  // plain comparisons compile to max and min instructions
+  f = f <= kLimit ? f : kLimit;
   // Halves away from zero, so that a point and its negation snap alike.
   return static_cast<int64_t>(f + std::copysign(0.5, f));
 }

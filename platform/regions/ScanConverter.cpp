@@ -50,6 +50,11 @@ DivMod MulDivMod(int64_t a, int64_t b, int64_t den) {
 // are few compared with the edges, and by sorting otherwise.
 constexpr int64_t kCountingRowsPerEdge = 8;
 
+// Outlines of short edges (a few crossings each, such as a turned region's outline) are filled
+// row by row from buckets of crossings; outlines of long edges (polygons, tall rectangles)
+// from event to event, which steps the edges in place and keeps memory bounded by the edges.
+constexpr int64_t kShortEdgeCrossings = 4;
+
 // Spans of one row from its crossings sorted by pixel: a pixel belongs when the winding number
 // (or the parity) of the crossings at or left of it is non-zero.
 template <typename Crossings>
@@ -157,9 +162,83 @@ int TwoEdgeRows(ScanConverter::Edge& a, ScanConverter::Edge& b, int y, int until
   return y;
 }
 
-// Works from event to event (an edge starts or ends); in between, each row steps the edges, or
-// when none is slanted all rows up to the event form one band.
+// Spans of one row from its crossings (unsorted): a pixel belongs when the winding number (or
+// the parity) of the crossings at or left of it is non-zero.
+void SliceSpans(ScanConverter::Crossing* xs, size_t n, bool winding, std::vector<TSpan>& spans) {
+  for (size_t i = 1; i < n; ++i) {  // few crossings: insertion sort by pixel
+    ScanConverter::Crossing c = xs[i];
+    size_t j = i;
+    for (; j > 0 && xs[j - 1].px > c.px; --j) xs[j] = xs[j - 1];
+    xs[j] = c;
+  }
+  spans.clear();
+  int count = 0;
+  int start = 0;
+  for (size_t i = 0; i < n; ++i) {
+    bool wasInside = count != 0;
+    count = winding ? count + xs[i].dir : count ^ 1;
+    bool inside = count != 0;
+    if (inside && !wasInside) {
+      start = xs[i].px;
+    } else if (!inside && wasInside && xs[i].px > start) {
+      spans.push_back({start, xs[i].px});
+    }
+  }
+}
+
 Region ScanConverter::Fill(bool winding) {
+  if (FEdges.empty()) return Region();
+  int64_t crossings = 0;
+  int lo = FEdges[0].firstRow, hi = FEdges[0].endRow;
+  for (const Edge& e : FEdges) {
+    crossings += e.endRow - e.firstRow;
+    lo = std::min(lo, e.firstRow);
+    hi = std::max(hi, e.endRow);
+  }
+  const int64_t edges = static_cast<int64_t>(FEdges.size());
+  bool dense = crossings <= kShortEdgeCrossings * edges && int64_t{hi} - lo <= 4 * crossings + 1024;
+  Region r = dense ? FillByRows(winding, lo, hi, crossings) : FillByEvents(winding);
+  FEdges.clear();
+  return r;
+}
+
+// Every crossing of every edge, bucketed by row, then each row on its own.
+Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings) {
+  const size_t rows = static_cast<size_t>(hi - lo);
+  std::vector<int> start(rows + 1, 0);  // first crossing of each row
+  for (const Edge& e : FEdges) {
+    ++start[e.firstRow - lo];
+    --start[e.endRow - lo];
+  }
+  int active = 0, sum = 0;
+  for (size_t row = 0; row <= rows; ++row) {
+    active += start[row];
+    start[row] = sum;
+    sum += active;
+  }
+  std::vector<Crossing> xs(static_cast<size_t>(crossings));
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  for (Edge& e : FEdges) {
+    for (int y = e.firstRow;;) {
+      xs[fill[y - lo]++] = {e.px, e.dir};
+      if (++y == e.endRow) break;
+      e.Step();
+    }
+  }
+  BandBuilder builder;
+  std::vector<TSpan> spans;
+  for (size_t row = 0; row < rows; ++row) {
+    SliceSpans(xs.data() + start[row], start[row + 1] - start[row], winding, spans);
+    int y = lo + static_cast<int>(row);
+    builder.AddBand(y, y + 1, spans.data(), static_cast<int>(spans.size()));
+  }
+  return builder.Finish();
+}
+
+// Works from event to event (an edge starts or ends); in between, each row steps the edges, or
+// when none is slanted all rows up to the event form one band. For outlines whose edges cross
+// very many rows, such as tall rectangles.
+Region ScanConverter::FillByEvents(bool winding) {
   const std::vector<int> order = OrderByFirstRow();
   BandBuilder builder;
   std::vector<Edge*> active;
@@ -190,6 +269,5 @@ Region ScanConverter::Fill(bool winding) {
     }
     std::erase_if(active, [y](const Edge* e) { return e->endRow <= y; });
   }
-  FEdges.clear();
   return builder.Finish();
 }

@@ -31,7 +31,7 @@ class ScanConverter {
   // Fills with the non-zero winding rule (winding) or the even-odd rule and forgets the edges.
   Region Fill(bool winding);
 
- public:
+  // The scan's working records (public for the helpers of the source file).
   // An edge, positioned on the first row it crosses: there its x is q + r / dy exactly.
   struct Edge {
     int64_t q, r;          // 0 <= r < dy
@@ -45,8 +45,15 @@ class ScanConverter {
     void Step();
     bool Vertical() const { return stepQ == 0 && stepR == 0; }
   };
+  // An edge's crossing of one row.
+  struct Crossing {
+    int px;
+    int dir;
+  };
 
  private:
+  Region FillByRows(bool winding, int lo, int hi, int64_t crossings);
+  Region FillByEvents(bool winding);
   std::vector<int> OrderByFirstRow() const;
   std::vector<Edge> FEdges;
 };

@@ -78,6 +78,7 @@ TEST(RegionTransform, ScalingAndMirroring) {
   // Images far outside the int range are clamped, not wrapped.
   Region huge = Region::FromRect(-10, 0, 10, 4).Transformed(1e12, 0, 0, 1);
   EXPECT_EQ(huge.Extents(), TRect(-(1 << 30), 0, 1 << 30, 4));
+  EXPECT_TRUE(r.Transformed(std::nan(""), 0, 0, 1).SelfCheck()) << "no overflow on NaN";
 }
 
 // Every pixel whose point maps back well inside the region belongs to the image (no cracks
