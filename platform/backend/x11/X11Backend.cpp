@@ -441,6 +441,7 @@ void X11Backend::BeginMoveDrag(WindowId window, int screen_x, int screen_y) {
     constexpr long kMove = 8, kLeftButton = 1, kNormalApplication = 1;
     const long data[5] = {screen_x, screen_y, kMove, kLeftButton, kNormalApplication};
     SendToRoot(w->xid, FAtom.net_wm_moveresize, data);
+    FManagerMove = window;
     XFlush(FDisplay);
     return;
   }

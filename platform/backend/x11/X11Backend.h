@@ -146,6 +146,7 @@ class X11Backend final : public Backend {
   void TranslateClientMessage(_XEvent& xe);
   void TranslateMapping(_XEvent& xe, bool mapped);
   Event MakeEvent(EventType type, const WindowState& w) const;
+  void ReleaseAfterManagerMove(unsigned state, int x_root, int y_root);
   void Queue(const Event& e) { FQueue.push_back(e); }
   void DrainWakePipe();
   bool WaitReadable(int timeout_ms, bool& woken);
@@ -182,6 +183,9 @@ class X11Backend final : public Backend {
   WindowId FFocus = 0;
   PressRecord FLastPress;
   std::optional<SelfMove> FSelfMove;
+  // The window a window manager is moving: it keeps the button release, so the program gets one
+  // made up from the first pointer event that shows the button up again.
+  WindowId FManagerMove = 0;
   unsigned long FLastTime = 0;  // server time of the latest event that carried one
 
   std::string FClipboardText;  // what we offer while we own CLIPBOARD

@@ -221,9 +221,23 @@ void X11Backend::Translate(XEvent& xe) {
   }
 }
 
+void X11Backend::ReleaseAfterManagerMove(unsigned state, int x_root, int y_root) {
+  if (FManagerMove == 0 || (state & Button1Mask)) return;
+  WindowState* w = Find(FManagerMove);
+  FManagerMove = 0;
+  if (w == nullptr) return;
+  Event e = MakeEvent(EventType::ButtonUp, *w);
+  e.button = MouseButton::Left;
+  e.screen_x = x_root, e.screen_y = y_root;
+  e.x = x_root - w->left, e.y = y_root - w->top;
+  e.modifiers = Modifiers(state);
+  Queue(e);
+}
+
 void X11Backend::TranslateButton(XEvent& xe, bool press) {
   const XButtonEvent& xb = xe.xbutton;
   FLastTime = xb.time;
+  ReleaseAfterManagerMove(press ? xb.state & ~Button1Mask : xb.state, xb.x_root, xb.y_root);
   WindowState& w = *Find(xb.window);
   if (xb.button == Button4 || xb.button == Button5) {
     if (!press) return;
@@ -265,6 +279,7 @@ void X11Backend::TranslateMotion(XEvent& xe) {
   }
   const XMotionEvent& xm = xe.xmotion;
   FLastTime = xm.time;
+  ReleaseAfterManagerMove(xm.state, xm.x_root, xm.y_root);
   WindowState& w = *Find(xm.window);
   if (FSelfMove && FSelfMove->window == w.xid) {
     if (xm.state & Button1Mask) {
@@ -284,6 +299,7 @@ void X11Backend::TranslateMotion(XEvent& xe) {
 void X11Backend::TranslateCrossing(XEvent& xe, bool enter) {
   const XCrossingEvent& xc = xe.xcrossing;
   FLastTime = xc.time;
+  ReleaseAfterManagerMove(xc.state, xc.x_root, xc.y_root);
   WindowState& w = *Find(xc.window);
   if (xc.detail == NotifyInferior) return;
   // Another client's grab took the pointer away from our capture.

@@ -1,0 +1,174 @@
+// The X11 backend under a real window manager (openbox, started by the test when it is
+// installed; skipped otherwise): undecorated windows where the program put them, moving through
+// the manager's move request, iconifying and the manager's close command.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "tests/platform/x11/X11TestSupport.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace backend::x11 {
+namespace {
+
+bool ManagerRunning(::Display* d) {
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                     &after, &data);
+  const bool running = data != nullptr && count == 1;
+  if (data != nullptr) XFree(data);
+  return running;
+}
+
+// The manager announces itself before it manages windows: it is ready once it maps a probe
+// window (one is tried after another, since a map request during its start-up may be lost).
+bool ProbeWindowMapped(::Display* d) {
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    const ::Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+    XSelectInput(d, probe, StructureNotifyMask);
+    XMapWindow(d, probe);
+    XFlush(d);
+    bool mapped = false;
+    for (int i = 0; i < 20 && !mapped; ++i) {
+      XEvent xe;
+      mapped = XCheckTypedWindowEvent(d, probe, MapNotify, &xe);
+      if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    if (mapped) return true;
+  }
+  return false;
+}
+
+class X11WindowManagerTest : public X11Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::Display* d = XOpenDisplay(nullptr);
+    if (d == nullptr) return;
+    char program[] = "openbox";
+    char* argv[] = {program, nullptr};
+    if (posix_spawnp(&s_manager, program, nullptr, nullptr, argv, environ) != 0) s_manager = 0;
+    for (int i = 0; s_manager != 0 && i < 300 && !ManagerRunning(d); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    s_running = ManagerRunning(d) && ProbeWindowMapped(d);
+    XCloseDisplay(d);
+  }
+  static void TearDownTestSuite() {
+    if (s_manager == 0) return;
+    kill(s_manager, SIGTERM);
+    waitpid(s_manager, nullptr, 0);
+    s_manager = 0;
+  }
+  void SetUp() override {
+    if (!s_running) GTEST_SKIP() << "no window manager (openbox) to run";
+    X11Test::SetUp();
+  }
+  // The window's outer top-left on the screen and whether the manager framed it without
+  // decorations (the frame is no larger than the window).
+  void Placement(WindowId w, int& x, int& y, bool& undecorated) {
+    ::Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(FRaw, w, &root, &parent, &children, &count);
+    if (children != nullptr) XFree(children);
+    ::Window child = None;
+    XTranslateCoordinates(FRaw, w, root, 0, 0, &x, &y, &child);
+    XWindowAttributes mine, frame;
+    XGetWindowAttributes(FRaw, w, &mine);
+    XGetWindowAttributes(FRaw, parent, &frame);
+    undecorated = parent == root || (frame.width == mine.width && frame.height == mine.height);
+  }
+
+  static inline pid_t s_manager = 0;
+  static inline bool s_running = false;
+};
+
+TEST_F(X11WindowManagerTest, UndecoratedWindowStaysWhereTheProgramPutIt) {
+  const WindowId w = ShowWindowAt(123, 77, 200, 120);
+  Drain(200);
+  int x = 0, y = 0;
+  bool undecorated = false;
+  Placement(w, x, y, undecorated);
+  EXPECT_EQ(x, 123);
+  EXPECT_EQ(y, 77);
+  EXPECT_TRUE(undecorated);
+}
+
+TEST_F(X11WindowManagerTest, CaptionDragMovesThroughTheManager) {
+  const WindowId w = ShowWindowAt(100, 100, 200, 120);
+  Drain(200);
+  MovePointer(150, 110);
+  PressButton(1, true);
+  Event e;
+  ASSERT_TRUE(WaitFor(EventType::ButtonDown, e, w));
+  FBackend->BeginMoveDrag(w, e.screen_x, e.screen_y);
+  FBackend->Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (int step = 1; step <= 5; ++step) {
+    MovePointer(150 + 10 * step, 110 + 6 * step);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  PressButton(1, false);
+  ASSERT_TRUE(WaitFor(EventType::Moved, e, w));
+  Drain(200);
+  for (const Event& s : FSeen) {
+    if (s.type == EventType::Moved) e = s;
+  }
+  EXPECT_EQ(e.x, 150);
+  EXPECT_EQ(e.y, 130);
+  // The manager kept the release; the program still sees the button go up, once.
+  MovePointer(200, 150);
+  Drain(100);
+  EXPECT_EQ(std::count_if(FSeen.begin(), FSeen.end(),
+                          [](const Event& s) { return s.type == EventType::ButtonUp; }),
+            1);
+  int x = 0, y = 0;
+  bool undecorated = false;
+  Placement(w, x, y, undecorated);
+  EXPECT_EQ(x, 150);
+  EXPECT_EQ(y, 130);
+}
+
+TEST_F(X11WindowManagerTest, IconifyAndRestore) {
+  const WindowId w = ShowWindowAt(50, 50, 100, 80);
+  Drain(100);
+  FBackend->MinimizeWindow(w);
+  Event e;
+  ASSERT_TRUE(WaitFor(EventType::Iconified, e, w));
+  FBackend->RestoreWindow(w);
+  ASSERT_TRUE(WaitFor(EventType::Restored, e, w));
+}
+
+TEST_F(X11WindowManagerTest, ManagersCloseCommandIsACloseRequest) {
+  const WindowId w = ShowWindowAt(50, 50, 100, 80);
+  Drain(100);
+  XEvent xe{};
+  xe.xclient.type = ClientMessage;
+  xe.xclient.window = w;
+  xe.xclient.message_type = XInternAtom(FRaw, "_NET_CLOSE_WINDOW", False);
+  xe.xclient.format = 32;
+  xe.xclient.data.l[0] = CurrentTime;
+  xe.xclient.data.l[1] = 2;  // from a pager: the user asked
+  XSendEvent(FRaw, DefaultRootWindow(FRaw), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &xe);
+  XFlush(FRaw);
+  Event e;
+  EXPECT_TRUE(WaitFor(EventType::CloseRequest, e, w));
+}
+
+}  // namespace
+}  // namespace backend::x11
