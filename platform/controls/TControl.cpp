@@ -1,6 +1,7 @@
 #include "platform/controls/TControl.h"
 
 #include "platform/controls/Cursors.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/LoopInternal.h"
 #include "platform/controls/MessageLoop.h"
 #include "platform/controls/TWinControl.h"
@@ -431,13 +432,16 @@ void TControl::DblClick() {
   if (OnDblClick) OnDblClick(this);
 }
 
-// Dragging is started and tracked by the drag engine of the interaction services; until a
-// drag runs these report and change nothing.
+// Dragging is started and tracked by the drag engine of the interaction services (DragDrop.h).
 bool TControl::Dragging() const {
-  return false;
+  return DragSourceControl() == this;
 }
-void TControl::BeginDrag(bool, int) {}
-void TControl::EndDrag(bool) {}
+void TControl::BeginDrag(bool Immediate, int Threshold) {
+  BeginControlDrag(this, Immediate, Threshold);
+}
+void TControl::EndDrag(bool Drop) {
+  EndControlDrag(this, Drop);
+}
 
 void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
   Accept = static_cast<bool>(OnDragOver);
@@ -496,6 +500,8 @@ void TControl::WMLButtonDown(TMessage& Message) {
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (FControlStyle.Contains(csClickEvents)) FControlState << csClicked;
   DoMouseDown(Message, mbLeft, {});
+  // An automatic drag starts once the pointer moves on with the button held.
+  if (FDragMode == dmAutomatic && FDragKind == dkDrag && !Designing()) BeginDrag(false);
 }
 
 void TControl::WMLButtonUp(TMessage& Message) {
