@@ -186,7 +186,7 @@ void SliceSpans(ScanConverter::Crossing* xs, size_t n, bool winding, std::vector
   }
 }
 
-Region ScanConverter::Fill(bool winding) {
+Region ScanConverter::Fill(bool winding, Method method) {
   if (FEdges.empty()) return Region();
   int64_t crossings = 0;
   int lo = FEdges[0].firstRow, hi = FEdges[0].endRow;
@@ -196,8 +196,10 @@ Region ScanConverter::Fill(bool winding) {
     hi = std::max(hi, e.endRow);
   }
   const int64_t edges = static_cast<int64_t>(FEdges.size());
-  bool dense = crossings <= kShortEdgeCrossings * edges && int64_t{hi} - lo <= 4 * crossings + 1024;
-  Region r = dense ? FillByRows(winding, lo, hi, crossings) : FillByEvents(winding);
+  bool byRows = method == Method::ByRows ||
+                (method == Method::Choose && crossings <= kShortEdgeCrossings * edges &&
+                 int64_t{hi} - lo <= 4 * crossings + 1024);
+  Region r = byRows ? FillByRows(winding, lo, hi, crossings) : FillByEvents(winding);
   FEdges.clear();
   return r;
 }

@@ -28,8 +28,12 @@ class ScanConverter {
   // dropped; only the edges' directions and crossings matter, so the outline may be given as
   // any number of closed loops in any order.
   void AddEdge(TFixedPoint a, TFixedPoint b);
+  // Row by row from buckets of every crossing, or from event to event (an edge starts or
+  // ends) stepping the active edges; both give the same pixels, and Choose picks by the
+  // edges' lengths.
+  enum class Method { Choose, ByRows, ByEvents };
   // Fills with the non-zero winding rule (winding) or the even-odd rule and forgets the edges.
-  Region Fill(bool winding);
+  Region Fill(bool winding, Method method = Method::Choose);
 
   // The scan's working records (public for the helpers of the source file).
   // An edge, positioned on the first row it crosses: there its x is q + r / dy exactly.

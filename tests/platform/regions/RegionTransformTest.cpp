@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "RegionTestUtil.h"
 #include "platform/regions/Regions.h"
@@ -163,6 +164,25 @@ TEST(RegionTransform, OutlineGivesThePixelsOfEveryRectangleImage) {
     EXPECT_TRUE(outline == EveryRectangleImage(r, t.c, -t.s, t.s, t.c)) << degrees;
   }
   EXPECT_TRUE(r.Transformed(1.3, 0.4, -0.7, 0.9) == EveryRectangleImage(r, 1.3, 0.4, -0.7, 0.9));
+}
+
+// The scan's two methods agree on outlines of short and of long edges, with both fill rules.
+TEST(RegionTransform, BothScanMethodsGiveThePixelsOfTheOther) {
+  std::mt19937 rng(37);
+  std::uniform_int_distribution<int64_t> coord(-40 * kFixedOne, 40 * kFixedOne);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<TFixedPoint> pts(3 + round % 9);
+    for (TFixedPoint& p : pts) p = {coord(rng), round % 2 ? coord(rng) / 64 : coord(rng)};
+    for (bool winding : {true, false}) {
+      Region fills[2];
+      for (auto method : {ScanConverter::Method::ByRows, ScanConverter::Method::ByEvents}) {
+        ScanConverter scan;
+        for (size_t i = 0; i < pts.size(); ++i) scan.AddEdge(pts[i], pts[(i + 1) % pts.size()]);
+        fills[method == ScanConverter::Method::ByEvents] = scan.Fill(winding, method);
+      }
+      ASSERT_TRUE(fills[0] == fills[1]) << Describe(fills[0]) << " / " << Describe(fills[1]);
+    }
+  }
 }
 
 }  // namespace
