@@ -1,6 +1,8 @@
 #include "tests/platform/x11/X11TestSupport.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -8,10 +10,14 @@
 namespace backend::x11 {
 
 void X11Test::SetUp() {
-  try {
-    FBackend = std::make_unique<X11Backend>();
-  } catch (const std::runtime_error& e) {
-    GTEST_SKIP() << e.what();
+  // A busy server may turn a connection away for a moment; a few tries tell that from none.
+  for (int attempt = 0; !FBackend; ++attempt) {
+    try {
+      FBackend = std::make_unique<X11Backend>();
+    } catch (const std::runtime_error& e) {
+      if (attempt == 4) GTEST_SKIP() << e.what();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
   FRaw = XOpenDisplay(nullptr);
   ASSERT_NE(FRaw, nullptr);
