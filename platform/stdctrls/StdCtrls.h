@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/forms/Forms.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/stdctrls/TBitBtn.h"
 #include "platform/stdctrls/TButton.h"
 #include "platform/stdctrls/TCustomEdit.h"

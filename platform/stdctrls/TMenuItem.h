@@ -32,6 +32,9 @@ class TMenuItem : public TComponent {
   int Count() const { return static_cast<int>(FItems.size()); }
   TMenuItem* Items(int Index) const;
   TMenuItem* Parent() const { return FParent; }
+  // Of a menu's root item: the menu component that holds it.
+  TComponent* Menu() const { return FMenu; }
+  void SetMenu(TComponent* Value) { FMenu = Value; }
   int MenuIndex() const;
   void Add(TMenuItem* Item);
   void Insert(int Index, TMenuItem* Item);
@@ -55,5 +58,6 @@ class TMenuItem : public TComponent {
   bool FAutoCheck = false;
   AnsiString FHint;
   TMenuItem* FParent = nullptr;
+  TComponent* FMenu = nullptr;
   std::vector<TMenuItem*> FItems;
 };

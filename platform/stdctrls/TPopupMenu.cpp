@@ -7,7 +7,9 @@ TPopupMenuWindow* gOpenWindow = nullptr;
 }
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
-    : TPopupMenuBase(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {}
+    : TPopupMenuBase(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {
+  FItems->SetMenu(this);
+}
 
 TPopupMenu::~TPopupMenu() = default;
 
