@@ -46,8 +46,8 @@ DivMod MulDivMod(int64_t a, int64_t b, int64_t den) {
   return FloorDivMod(static_cast<__int128>(a) * b, den);
 }
 
-// Rows [firstRow, endRow) and the edges starting on each row are found by counting when the rows
-// are few compared with the edges, and by sorting otherwise.
+// Edges are put in the order of their first rows by counting when the rows are few compared
+// with the edges, by sorting otherwise.
 constexpr int64_t kCountingRowsPerEdge = 8;
 
 // Outlines of short edges (a few crossings each, such as a turned region's outline) are filled
@@ -55,23 +55,65 @@ constexpr int64_t kCountingRowsPerEdge = 8;
 // from event to event, which steps the edges in place and keeps memory bounded by the edges.
 constexpr int64_t kShortEdgeCrossings = 4;
 
+using Edge = ScanConverter::Edge;
+using Crossing = ScanConverter::Crossing;
+
+int PixelOf(const Edge* e) {
+  return e->px;
+}
+int DirOf(const Edge* e) {
+  return e->dir;
+}
+int PixelOf(const Crossing& c) {
+  return c.px;
+}
+int DirOf(const Crossing& c) {
+  return c.dir;
+}
+
+// The crossings of a row are few and their order changes little from row to row: insertion
+// sort by pixel.
+template <typename T>
+void SortByPixel(T* xs, size_t n) {
+  for (size_t i = 1; i < n; ++i) {
+    T c = xs[i];
+    size_t j = i;
+    for (; j > 0 && PixelOf(xs[j - 1]) > PixelOf(c); --j) xs[j] = xs[j - 1];
+    xs[j] = c;
+  }
+}
+
 // Spans of one row from its crossings sorted by pixel: a pixel belongs when the winding number
 // (or the parity) of the crossings at or left of it is non-zero.
-template <typename Crossings>
-void RowSpans(const Crossings& xs, bool winding, std::vector<TSpan>& spans) {
+template <typename T>
+void RowSpans(const T* xs, size_t n, bool winding, std::vector<TSpan>& spans) {
   spans.clear();
   int count = 0;
   int start = 0;
-  for (const auto& c : xs) {
+  for (size_t i = 0; i < n; ++i) {
     bool wasInside = count != 0;
-    count = winding ? count + c->dir : count ^ 1;
+    count = winding ? count + DirOf(xs[i]) : count ^ 1;
     bool inside = count != 0;
     if (inside && !wasInside) {
-      start = c->px;
-    } else if (!inside && wasInside && c->px > start) {
-      spans.push_back({start, c->px});
+      start = PixelOf(xs[i]);
+    } else if (!inside && wasInside && PixelOf(xs[i]) > start) {
+      spans.push_back({start, PixelOf(xs[i])});
     }
   }
+}
+
+// Rows y <= row < until crossed by just two edges: the row's one span lies between them, when
+// the winding number left of both is zero (which it is unless the outline is open); returns
+// until.
+int TwoEdgeRows(Edge& a, Edge& b, int y, int until, bool winding, BandBuilder& builder) {
+  const bool closes = !winding || a.dir + b.dir == 0;
+  for (; y < until; ++y) {
+    int left = std::min(a.px, b.px), right = std::max(a.px, b.px);
+    if (closes) builder.AddBand(y, y + 1, left, right);
+    a.Step();
+    b.Step();
+  }
+  return y;
 }
 
 }  // namespace
@@ -137,55 +179,6 @@ std::vector<int> ScanConverter::OrderByFirstRow() const {
   return order;
 }
 
-// The crossings' order changes little from row to row: insertion sort.
-void SortByPixel(std::vector<ScanConverter::Edge*>& active) {
-  for (size_t i = 1; i < active.size(); ++i) {
-    ScanConverter::Edge* e = active[i];
-    size_t j = i;
-    for (; j > 0 && active[j - 1]->px > e->px; --j) active[j] = active[j - 1];
-    active[j] = e;
-  }
-}
-
-// Rows y <= row < until crossed by just two edges: the row's one span lies between them, when
-// the winding number left of both is zero (which it is unless the outline is open); returns
-// until.
-int TwoEdgeRows(ScanConverter::Edge& a, ScanConverter::Edge& b, int y, int until, bool winding,
-                BandBuilder& builder) {
-  const bool closes = !winding || a.dir + b.dir == 0;
-  for (; y < until; ++y) {
-    int left = std::min(a.px, b.px), right = std::max(a.px, b.px);
-    if (closes) builder.AddBand(y, y + 1, left, right);
-    a.Step();
-    b.Step();
-  }
-  return y;
-}
-
-// Spans of one row from its crossings (unsorted): a pixel belongs when the winding number (or
-// the parity) of the crossings at or left of it is non-zero.
-void SliceSpans(ScanConverter::Crossing* xs, size_t n, bool winding, std::vector<TSpan>& spans) {
-  for (size_t i = 1; i < n; ++i) {  // few crossings: insertion sort by pixel
-    ScanConverter::Crossing c = xs[i];
-    size_t j = i;
-    for (; j > 0 && xs[j - 1].px > c.px; --j) xs[j] = xs[j - 1];
-    xs[j] = c;
-  }
-  spans.clear();
-  int count = 0;
-  int start = 0;
-  for (size_t i = 0; i < n; ++i) {
-    bool wasInside = count != 0;
-    count = winding ? count + xs[i].dir : count ^ 1;
-    bool inside = count != 0;
-    if (inside && !wasInside) {
-      start = xs[i].px;
-    } else if (!inside && wasInside && xs[i].px > start) {
-      spans.push_back({start, xs[i].px});
-    }
-  }
-}
-
 Region ScanConverter::Fill(bool winding, Method method) {
   if (FEdges.empty()) return Region();
   int64_t crossings = 0;
@@ -230,7 +223,10 @@ Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings
   BandBuilder builder;
   std::vector<TSpan> spans;
   for (size_t row = 0; row < rows; ++row) {
-    SliceSpans(xs.data() + start[row], start[row + 1] - start[row], winding, spans);
+    Crossing* row0 = xs.data() + start[row];
+    size_t n = start[row + 1] - start[row];
+    SortByPixel(row0, n);
+    RowSpans(row0, n, winding, spans);
     int y = lo + static_cast<int>(row);
     builder.AddBand(y, y + 1, spans.data(), static_cast<int>(spans.size()));
   }
@@ -262,8 +258,8 @@ Region ScanConverter::FillByEvents(bool winding) {
       y = TwoEdgeRows(*active[0], *active[1], y, until, winding, builder);
     }
     while (y < until) {
-      SortByPixel(active);
-      RowSpans(active, winding, spans);
+      SortByPixel(active.data(), active.size());
+      RowSpans(active.data(), active.size(), winding, spans);
       int bottom = allVertical ? until : y + 1;
       builder.AddBand(y, bottom, spans.data(), static_cast<int>(spans.size()));
       y = bottom;
