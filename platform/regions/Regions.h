@@ -4,7 +4,7 @@
 // This header fixes the public interface; Region.h holds the value type.
 //
 // The thin functions below carry the classic platform's names so that component code reads like
-// its description. A region "handle" (HRGN) is a heap-allocated Region owned by whoever created
+// code written for that platform. A region "handle" (HRGN) is a heap-allocated Region owned by whoever created
 // it until it is freed with DeleteObject or handed over (SetWindowRgn takes it over).
 #pragma once
 
