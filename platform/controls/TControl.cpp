@@ -1,5 +1,6 @@
 #include "platform/controls/TControl.h"
 
+#include "platform/controls/Actions.h"
 #include "platform/controls/Cursors.h"
 #include "platform/controls/DragDrop.h"
 #include "platform/controls/LoopInternal.h"
@@ -425,7 +426,11 @@ void TControl::SetMouseCapture(bool Value) {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  // Without a handler of its own the control executes its action.
+  if (OnClick)
+    OnClick(this);
+  else if (FActionLink != nullptr)
+    FActionLink->Execute(this);
 }
 
 void TControl::DblClick() {

@@ -24,6 +24,13 @@
 
 class TCanvas;
 class TWinControl;
+class TBasicAction;
+class TControlActionLink;
+
+// The class of a control's action link, as a factory (Actions.h: ActionLinkClassOf<T>()).
+using TControlActionLinkClass = TControlActionLink* (*)(TControl* Client);
+// Frees an action link (defined with the links, so that TControl needs only their name).
+void FreeActionLink(TControlActionLink* Link);
 
 class TControl : public TComponent {
  public:
@@ -183,6 +190,11 @@ class TControl : public TComponent {
   virtual void DoStartDrag(TDragObject*& DragObject);
   virtual void DoEndDrag(TObject* Target, int X, int Y);
 
+  // --- actions (Actions.h) ---------------------------------------------------------------
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* Value);
+  TControlActionLink* ActionLink() const { return FActionLink.get(); }
+
   // The design state comes from the owner chain: true while a designer edits the control.
   bool Designing() const { return ComponentState().Contains(csDesigning); }
 
@@ -195,6 +207,11 @@ class TControl : public TComponent {
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
   virtual void Resize();
   virtual TPopupMenuBase* GetPopupMenu() const { return FPopupMenu; }
+  // A newly linked action (CheckDefaults: only where the control still has its defaults) or a
+  // change of the linked one: takes over caption, enabled, hint, visibility and help context.
+  virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+  // The link class that SetAction creates (TControlActionLink unless overridden).
+  virtual TControlActionLinkClass GetActionLinkClass() const;
   // Called when the bounds changed (after they are stored).
   virtual void BoundsChanged(bool Moved, bool Sized);
   // Asks the parent to realign its children.
@@ -264,6 +281,8 @@ class TControl : public TComponent {
   TDragMode FDragMode = dmManual;
   TDragKind FDragKind = dkDrag;
   TCursor FDragCursor = crDrag;
+  std::unique_ptr<TControlActionLink, void (*)(TControlActionLink*)> FActionLink{nullptr,
+                                                                                  &FreeActionLink};
 };
 
 // The control at a screen point: the deepest visible control of the topmost form there

@@ -1,6 +1,7 @@
 // The published tables of the object model, the graphics objects and the controls room.
 #include "platform/forms/PublishedControls.h"
 
+#include "platform/controls/Actions.h"
 #include "platform/controls/Controls.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TPicture.h"
@@ -125,6 +126,12 @@ void RegisterObjects() {
       });
 }
 
+// A property that the control's action supplies is not written (the action writes it).
+template <bool (TActionLink::*Linked)()>
+bool NotFromAction(TControl* C) {
+  return C->ActionLink() == nullptr || !(C->ActionLink()->*Linked)();
+}
+
 void RegisterControl() {
   TPublishClass<TControl, TComponent>()
       .Integer("Left", &TControl::Left, &TControl::SetLeft, std::nullopt)
@@ -132,11 +139,14 @@ void RegisterControl() {
       .Integer("Width", &TControl::Width, &TControl::SetWidth, std::nullopt)
       .Integer("Height", &TControl::Height, &TControl::SetHeight, std::nullopt)
       .IntegerNamed("Cursor", CursorIdents(), &TControl::Cursor, &TControl::SetCursor, crDefault)
-      .String("Hint", &TControl::Hint, &TControl::SetHint, "")
+      .Component<TBasicAction>("Action", &TControl::Action, &TControl::SetAction)
+      .String("Hint", &TControl::Hint, &TControl::SetHint, "",
+              &NotFromAction<&TActionLink::IsHintLinked>)
       .Enum("Align", AlignIdents(), &TControl::Align, &TControl::SetAlign, alNone)
       .Set("Anchors", AnchorIdents(), &TControl::Anchors, &TControl::SetAnchors,
            TAnchors{akLeft, akTop})
-      .String("Caption", &TControl::Caption, &TControl::SetCaption, "")
+      .String("Caption", &TControl::Caption, &TControl::SetCaption, "",
+              &NotFromAction<&TActionLink::IsCaptionLinked>)
       .Color("Color", &TControl::Color, &TControl::SetColor, clWindow,
              [](TControl* C) { return !C->ParentColor(); })
       .Object("Constraints", "TSizeConstraints", &TControl::Constraints)
@@ -144,16 +154,19 @@ void RegisterControl() {
                     crDrag)
       .Enum("DragKind", DragKindIdents(), &TControl::DragKind, &TControl::SetDragKind, dkDrag)
       .Enum("DragMode", DragModeIdents(), &TControl::DragMode, &TControl::SetDragMode, dmManual)
-      .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+      .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true,
+               &NotFromAction<&TActionLink::IsEnabledLinked>)
       .Object("Font", "TFont", &TControl::Font, [](TControl* C) { return !C->ParentFont(); })
-      .Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+      .Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0,
+               &NotFromAction<&TActionLink::IsHelpContextLinked>)
       .Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
       .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
       .Boolean("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true)
       .Component<TPopupMenuBase>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
       .Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false,
                [](TControl* C) { return !C->ParentShowHint(); })
-      .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
+      .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true,
+               &NotFromAction<&TActionLink::IsVisibleLinked>)
       .Event("OnCanResize", &TControl::OnCanResize)
       .Event("OnClick", &TControl::OnClick)
       .Event("OnContextPopup", &TControl::OnContextPopup)
@@ -197,6 +210,18 @@ void RegisterOthers() {
       .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
       .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
       .Event("OnTimer", &TTimer::OnTimer);
+  TPublishClass<TBasicAction, TComponent>()
+      .Event("OnExecute", &TBasicAction::OnExecute)
+      .Event("OnUpdate", &TBasicAction::OnUpdate);
+  TPublishClass<TCustomAction, TBasicAction>()
+      .String("Caption", &TCustomAction::Caption, &TCustomAction::SetCaption, "")
+      .Boolean("Checked", &TCustomAction::Checked, &TCustomAction::SetChecked, false)
+      .Boolean("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled, true)
+      .Integer("HelpContext", &TCustomAction::HelpContext, &TCustomAction::SetHelpContext, 0)
+      .String("Hint", &TCustomAction::Hint, &TCustomAction::SetHint, "")
+      .Integer("ImageIndex", &TCustomAction::ImageIndex, &TCustomAction::SetImageIndex, -1)
+      .Boolean("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible, true);
+  TPublishClass<TAction, TCustomAction>();
   TPublishClass<TPopupMenuBase, TComponent>().Boolean("AutoPopup", &TPopupMenuBase::AutoPopup,
                                                       &TPopupMenuBase::SetAutoPopup, true);
 }
