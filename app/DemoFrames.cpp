@@ -22,7 +22,8 @@ render::TPixels ToPixels(backend::Image Image) {
 
 void WriteFile(const std::filesystem::path& Path, const std::vector<std::uint8_t>& Bytes) {
   std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+  out.write(reinterpret_cast<const char*>(Bytes.data()),
+            static_cast<std::streamsize>(Bytes.size()));
   out.close();
   if (!out) throw EFCreateError("Cannot create file \"" + Path.string() + "\"");
 }
@@ -68,7 +69,8 @@ TDemoFrameFiles WriteDemoFrames(const std::vector<backend::RecordedFrame>& Frame
     render::TPixels now = ToPixels(Frames[i].scene.Compose(area));
     if (!shown.Data.empty() && now == shown) continue;
     if (!shown.Data.empty()) {
-      apng.AddFrame(shown, static_cast<int>(std::max<std::int64_t>(Frames[i].time_ms - shownSince, 1)));
+      apng.AddFrame(shown,
+                    static_cast<int>(std::max<std::int64_t>(Frames[i].time_ms - shownSince, 1)));
     }
     shown = std::move(now);
     shownSince = Frames[i].time_ms;
@@ -85,6 +87,7 @@ TDemoFrameFiles WriteDemoFrames(const std::vector<backend::RecordedFrame>& Frame
     WriteFile(files.Stills.back(), render::EncodePng(ToPixels(still.Scene.Compose(area))));
   }
   files.FrameCount = apng.FrameCount();
-  files.DurationMs = static_cast<int>(Frames.back().time_ms - Frames.front().time_ms) + kFinalHoldMs;
+  files.DurationMs =
+      static_cast<int>(Frames.back().time_ms - Frames.front().time_ms) + kFinalHoldMs;
   return files;
 }

@@ -9,11 +9,11 @@
 #include "platform/rtl/SysUtils.h"
 
 struct TDemoFrameFiles {
-  AnsiString Animation;  // session.png: every distinct frame with its real duration
-  AnsiString LastFrame;  // last-frame.png: the screen at the end of the session
+  AnsiString Animation;            // session.png: every distinct frame with its real duration
+  AnsiString LastFrame;            // last-frame.png: the screen at the end of the session
   std::vector<AnsiString> Stills;  // NAME.png for every still asked for
-  int FrameCount = 0;    // frames in the animation
-  int DurationMs = 0;    // virtual time the animation covers
+  int FrameCount = 0;              // frames in the animation
+  int DurationMs = 0;              // virtual time the animation covers
 };
 
 // The screen area that holds every window the recording shows (the whole screen when none).

@@ -8,6 +8,8 @@
 #include "app/DemoScript.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "platform/forms/PublishedControls.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
 
 namespace {
 
@@ -81,7 +83,8 @@ int GuardedStartup(const std::function<void()>& Steps) {
 
 int RunDemo(int argc, char** argv) {
   TDemoOptions options = ParseDemoOptions(argc, argv);
-  for (const AnsiString& w : options.Warnings) std::fprintf(stderr, "trevalo-demo: %s\n", w.c_str());
+  for (const AnsiString& w : options.Warnings)
+    std::fprintf(stderr, "trevalo-demo: %s\n", w.c_str());
   return GuardedStartup([&] {
     RegisterDemoClasses();
     Application->Initialize(argc, argv);

@@ -10,10 +10,14 @@ namespace {
 constexpr int kRestTicks = 30;
 
 const char* StageName(int Stage) {
-  static const char* const names[] = {"Form1 to grow",       "UpDown1 to reach the type",
-                                      "UpDown2 to reach the steps", "the click on Button1",
-                                      "Form2 to grow",       "the close of Form2",
-                                      "Form2 to hide",       "the close of Form1"};
+  static const char* const names[] = {"Form1 to grow",
+                                      "UpDown1 to reach the type",
+                                      "UpDown2 to reach the steps",
+                                      "the click on Button1",
+                                      "Form2 to grow",
+                                      "the close of Form2",
+                                      "Form2 to hide",
+                                      "the close of Form1"};
   return Stage >= 0 && Stage < 8 ? names[Stage] : "nothing";
 }
 
@@ -107,7 +111,8 @@ void TDemoScript::ClickAt(TControl* Control, int X, int Y) {
 void TDemoScript::ClickCloseBox(TCustomForm* Form) {
   TRect box = Form->CloseBoxRect();
   ++FClicks;
-  FBackend.Click(Form->Left() + (box.Left + box.Right) / 2, Form->Top() + (box.Top + box.Bottom) / 2);
+  FBackend.Click(Form->Left() + (box.Left + box.Right) / 2,
+                 Form->Top() + (box.Top + box.Bottom) / 2);
 }
 
 void TDemoScript::Next(TStage Stage, int PauseTicks) {

@@ -11,7 +11,7 @@
 
 #include "app/DemoFrames.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/controls/Controls.h"
+#include "platform/forms/Forms.h"
 
 class TForm1;
 class TForm2;
@@ -35,8 +35,18 @@ class TDemoScript {
   const std::vector<TDemoStill>& Stills() const { return FStills; }
 
  private:
-  enum class TStage { WaitMainGrown, SetTyp, SetSteps, ClickButton, WaitAdvertGrown,
-                      CloseAdvert, WaitAdvertGone, CloseMain, Done, GaveUp };
+  enum class TStage {
+    WaitMainGrown,
+    SetTyp,
+    SetSteps,
+    ClickButton,
+    WaitAdvertGrown,
+    CloseAdvert,
+    WaitAdvertGone,
+    CloseMain,
+    Done,
+    GaveUp
+  };
 
   void Tick(TObject* Sender);
   void Step();

@@ -2,10 +2,13 @@
 
 #include "app/Unit2.h"
 #include "platform/forms/Published.h"
+#include "platform/forms/StreamingForms.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+  ReadFormResource(this);
+}
 
 void TForm1::FormShow(TObject*) {
   Trevalo1->Show();
@@ -21,11 +24,11 @@ void TForm1::Button1Click(TObject*) {
   Form2->ShowModal();
 }
 
-void TForm1::UpDown1ChangingEx(TObject*, bool&, int NewValue, TUpDownDirection) {
+void TForm1::UpDown1ChangingEx(TObject*, bool&, short NewValue, TUpDownDirection) {
   Label1->SetCaption(IntToStr(NewValue));
 }
 
-void TForm1::UpDown2ChangingEx(TObject*, bool&, int NewValue, TUpDownDirection) {
+void TForm1::UpDown2ChangingEx(TObject*, bool&, short NewValue, TUpDownDirection) {
   Label4->SetCaption(IntToStr(NewValue));
 }
 

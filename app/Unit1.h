@@ -26,9 +26,9 @@ class TForm1 : public TForm {
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void Button1Click(TObject* Sender);
-  void UpDown1ChangingEx(TObject* Sender, bool& AllowChange, int NewValue,
+  void UpDown1ChangingEx(TObject* Sender, bool& AllowChange, short NewValue,
                          TUpDownDirection Direction);
-  void UpDown2ChangingEx(TObject* Sender, bool& AllowChange, int NewValue,
+  void UpDown2ChangingEx(TObject* Sender, bool& AllowChange, short NewValue,
                          TUpDownDirection Direction);
 };
 

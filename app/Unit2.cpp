@@ -1,10 +1,13 @@
 #include "app/Unit2.h"
 
 #include "platform/forms/Published.h"
+#include "platform/forms/StreamingForms.h"
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(TComponent* Owner) : TForm(Owner) {}
+TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
+  ReadFormResource(this);
+}
 
 void TForm2::FormShow(TObject*) {
   Trevalo1->Show();

@@ -1,6 +1,9 @@
 #include "components/link_label/UrlLabel.h"
 
+#include "platform/controls/CursorsLoad.h"
+#include "platform/forms/Clipbrd.h"
 #include "platform/forms/Published.h"
+#include "platform/forms/ShellApi.h"
 
 TUrlLabel::TUrlLabel(TComponent* AOwner) : TLabel(AOwner) {
   // The hand replaces whatever cursor 5 was, at every construction.
@@ -21,8 +24,9 @@ void TUrlLabel::Click() {
   TLabel::Click();  // the user's OnClick runs before the link is opened
   const AnsiString& target = Trim(FURL).empty() ? Caption() : FURL;
   if (Trim(target).empty()) return;
-  // The target goes to the shell as it is, blanks included; a failure is not reported.
-  ShellExecute(Application->Handle(), "open", target, "", "", SW_SHOWNORMAL);
+  // The target goes to the shell as it is, blanks included; a failure is not reported. The
+  // application has no window of its own to be the parent.
+  ShellExecute(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TUrlLabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
