@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "TestHost.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST_F(PaintTest, AGraphicControlsCanvasDrawsOutsideThePaintCycle) {
   EXPECT_EQ(g->paints, paints);  // presented, not repainted
   EXPECT_EQ(PixelAt(g, 1, 1), 0xFF00FFu);
   EXPECT_EQ(PixelAt(g, 8, 8), 0x00FF00u);
+}
+
+TEST_F(PaintTest, AControlPaintsWhatLiesBeneathItIntoAnotherCanvas) {
+  TForm* f = MakeForm();
+  Log log;
+  TProbe* parent = AddProbe(f, &log, "parent", Bounds(0, 0, 100, 100));
+  parent->SetColor(clRed);
+  auto* below = new TSquare(parent);  // a sibling under the top-left quarter
+  below->SetParent(parent);
+  below->SetBounds(10, 10, 10, 10);
+  TProbe* self = AddProbe(parent, &log, "self", Bounds(10, 10, 20, 20));
+  self->SetColor(clBlue);
+  TBitmap bmp(20, 20);
+  self->PaintParentBackground(bmp.Canvas());
+  EXPECT_EQ(bmp.ScanLine(2)[2], 0x00FF00u);    // the sibling beneath
+  EXPECT_EQ(bmp.ScanLine(15)[15], 0xFF0000u);  // the parent's own background
+  EXPECT_EQ(bmp.Canvas()->ViewportOrg(), TPoint(0, 0));
 }
 
 TEST_F(PaintTest, InvalidationFromAnotherThreadReachesTheLoop) {
