@@ -43,6 +43,8 @@ void TCustomForm::AfterConstruction() {
 }
 
 void TCustomForm::Loaded() {
+  bool show = FVisible;
+  FVisible = false;
   TWinControl::Loaded();
   Realign();
   if (FPendingActive != nullptr) {
@@ -50,6 +52,7 @@ void TCustomForm::Loaded() {
     FPendingActive = nullptr;
     if (ContainsControl(c) && c->CanFocus()) SetFocusedControl(c);
   }
+  if (show) ShowWindowNow();
 }
 
 // --- window -----------------------------------------------------------------------------------
@@ -199,13 +202,17 @@ void TCustomForm::Hide() {
 }
 
 void TCustomForm::SetVisible(bool Value) {
+  if (ComponentState().Contains(csLoading)) {  // a description's Visible shows it when loaded
+    FVisible = Value;
+    return;
+  }
   if (Value) {
-    if (FVisible && Surface() != nullptr && Surface()->Visible()) {
+    if (!FVisible) {
+      ShowWindowNow();
+    } else if (Surface() != nullptr && Surface()->Visible()) {
       Surface()->Raise();
       ActivateWindow(true);
-      return;
-    }
-    ShowWindowNow();
+    }  // else: being shown right now (Show from OnShow)
   } else if (FVisible) {
     HideWindowNow();
   }
@@ -342,13 +349,13 @@ int TCustomForm::ShowModal() {
     throw EInvalidOperation("Cannot make a visible window modal");
   TCustomForm* previous = Screen->ActiveForm();
   HWND previousHandle = previous != nullptr ? previous->Handle() : nullptr;
-  // The other forms are disabled while this one is modal; remember them by handle, since a
-  // handler may free one meanwhile.
-  std::vector<HWND> disabled;
+  // The other forms are disabled while this one is modal. A handler may free one meanwhile,
+  // so they are looked up in Screen's list again afterwards.
+  std::vector<TCustomForm*> disabled;
   for (int i = 0; i < Screen->FormCount(); ++i) {
     TCustomForm* f = Screen->Forms(i);
     if (f == this || !f->Enabled()) continue;
-    disabled.push_back(f->Handle());
+    disabled.push_back(f);
     f->SetEnabled(false);
   }
   ++FModalLevel;
@@ -357,8 +364,9 @@ int TCustomForm::ShowModal() {
   auto cleanup = [&] {
     --FModalLevel;
     --Application->FModalLevel;
-    for (HWND h : disabled)
-      if (auto* f = dynamic_cast<TCustomForm*>(FindControl(h))) f->SetEnabled(true);
+    for (TCustomForm* f : disabled)
+      for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i) == f) f->SetEnabled(true);
     if (FVisible) Hide();
     auto* back = dynamic_cast<TCustomForm*>(FindControl(previousHandle));
     if (back != nullptr && back->Visible() && back->IsEnabledInTree()) {
