@@ -3,6 +3,7 @@
 // under the pointer (CM_MOUSEENTER / CM_MOUSELEAVE, also while another control holds the
 // capture).
 #include "platform/controls/Cursors.h"
+#include "platform/controls/Hints.h"
 #include "platform/controls/LoopInternal.h"
 #include "platform/controls/MessageLoop.h"
 #include "platform/controls/TWinControl.h"
@@ -62,6 +63,7 @@ void TranslatePointer(TWindowSurface* Surface, const Event& e) {
     return;
   }
   if (e.type == EventType::Wheel) return TranslateWheel(root, e);
+  if (e.type == EventType::ButtonDown) CancelHint();
   UINT msg = e.type == EventType::MouseMove ? WM_MOUSEMOVE : ButtonMessage(e);
   WPARAM keys = MouseKeys(e.modifiers);
   if (TControl* capture = loop::S().capture) {
@@ -87,6 +89,7 @@ void TranslateKey(TWindowSurface* Surface, const Event& e) {
   if (!root->IsEnabledInTree()) return;
   TWinControl* target = root->FocusedControl();
   if (target == nullptr || !target->CanFocus()) target = root;
+  if (e.type == EventType::KeyDown) CancelHint();
   LPARAM data = 1 | ((e.modifiers & backend::kAlt) ? KF_ALTDOWN : 0);
   switch (e.type) {
     case EventType::KeyDown:
@@ -166,6 +169,7 @@ void UpdateMouseControl(TPoint ScreenPos) {
   if (s.mouseControl != nullptr && s.mouseControl == now)
     now->Perform(CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(now));
   UpdateCursorFor(s.mouseControl);
+  HintMouseControlChanged(s.mouseControl);
 }
 
 void ForgetControl(TControl* Control) {

@@ -327,8 +327,10 @@ void TControl::SetPopupMenu(TPopupMenuBase* Value) {
 }
 
 void TControl::SetShowHint(bool Value) {
-  FShowHint = Value;
   FParentShowHint = false;
+  if (Value == FShowHint) return;
+  FShowHint = Value;
+  Perform(CM_SHOWHINTCHANGED, 0, 0);  // children that follow their parent's take it over
 }
 
 void TControl::SetParentShowHint(bool Value) {
@@ -607,7 +609,9 @@ void TControl::CMParentColorChanged(TMessage&) {
 }
 
 void TControl::CMParentShowHintChanged(TMessage&) {
-  if (FParentShowHint && FParent != nullptr) FShowHint = FParent->ShowHint();
+  if (!FParentShowHint || FParent == nullptr || FShowHint == FParent->ShowHint()) return;
+  FShowHint = FParent->ShowHint();
+  Perform(CM_SHOWHINTCHANGED, 0, 0);  // and on to their children
 }
 
 // --- capture ----------------------------------------------------------------------------------
