@@ -7,7 +7,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -60,6 +59,10 @@ std::vector<std::uint8_t> EncodePng(const TPixels& image) {
     png_set_write_fn(png, &out, WriteToVector, FlushNothing);
     png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The frames are large areas of flat colour: one cheap filter compresses them as well as
+    // the adaptive choice and spares the time libpng spends trying every filter on every row.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 6);
     png_write_info(png, info);
     for (int y = 0; y < image.Height; ++y) {
       const std::uint32_t* src = image.Data.data() + static_cast<std::size_t>(y) * image.Width;
@@ -77,24 +80,29 @@ std::vector<std::uint8_t> EncodePng(const TPixels& image) {
 }
 
 void TApngWriter::AddFrame(const TPixels& image, int delayMs) {
-  if (!FFrames.empty() && (image.Width != FWidth || image.Height != FHeight))
-    throw EInvalidGraphic("Animation frames differ in size");
-  const std::vector<std::uint8_t> png = EncodePng(image);
+  AddPngFrame(EncodePng(image), delayMs);
+}
+
+void TApngWriter::AddPngFrame(const std::vector<std::uint8_t>& png, int delayMs) {
   Frame frame;
   frame.DelayMs = delayMs;
   // Walk the chunks after the signature: keep IHDR once and every IDAT's contents.
   for (std::size_t at = sizeof kSignature; at + 12 <= png.size();) {
     const std::uint32_t length = GetU32(&png[at]);
+    if (length > png.size() - at - 12) throw EInvalidGraphic("Truncated PNG chunk");
     const std::uint8_t* type = &png[at + 4];
     const std::uint8_t* data = &png[at + 8];
-    if (std::memcmp(type, "IHDR", 4) == 0 && FFrames.empty()) FHeader.assign(data, data + length);
+    if (std::memcmp(type, "IHDR", 4) == 0 && length >= 8) {
+      const int width = static_cast<int>(GetU32(data)), height = static_cast<int>(GetU32(data + 4));
+      if (!FFrames.empty() && (width != FWidth || height != FHeight))
+        throw EInvalidGraphic("Animation frames differ in size");
+      FWidth = width;
+      FHeight = height;
+      if (FFrames.empty()) FHeader.assign(data, data + length);
+    }
     if (std::memcmp(type, "IDAT", 4) == 0)
       frame.ImageData.insert(frame.ImageData.end(), data, data + length);
     at += 12 + length;
-  }
-  if (FFrames.empty()) {
-    FWidth = image.Width;
-    FHeight = image.Height;
   }
   FFrames.push_back(std::move(frame));
 }
@@ -130,10 +138,14 @@ void TApngWriter::Save(const std::string& fileName) const {
     }
   }
   PutChunk(out, "IEND", {});
+  WriteFileBytes(fileName, out);
+}
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "wb"),
-                                                       std::fclose);
-  if (!file || std::fwrite(out.data(), 1, out.size(), file.get()) != out.size())
+void WriteFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& out) {
+  std::FILE* file = std::fopen(fileName.c_str(), "wb");
+  bool written = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
+  if (file != nullptr && std::fclose(file) != 0) written = false;
+  if (!written)
     throw EFCreateError("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
 }
 

@@ -19,11 +19,15 @@ struct TPixels {
 
 // The PNG file contents (8-bit RGB) of one image.
 std::vector<std::uint8_t> EncodePng(const TPixels& image);
+// Writes bytes to a file; throws EFCreateError when it cannot.
+void WriteFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
 
 class TApngWriter {
  public:
   // Adds a frame shown for delayMs milliseconds; every frame must have the first one's size.
   void AddFrame(const TPixels& image, int delayMs);
+  // The same for an image already encoded by EncodePng.
+  void AddPngFrame(const std::vector<std::uint8_t>& png, int delayMs);
   int FrameCount() const { return static_cast<int>(FFrames.size()); }
   // Writes the animation, played in an endless loop; throws EFCreateError when it cannot.
   void Save(const std::string& fileName) const;

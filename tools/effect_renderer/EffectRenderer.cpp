@@ -50,9 +50,9 @@ void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
   for (std::size_t i = 0; i < frames.size(); ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04zu.png", i);
-    const TPixels& f = frames[i];
-    SavePngPixels(f.Data.data(), f.Width, f.Height, f.Width, (dir + "/" + name).c_str());
-    animation.AddFrame(f, i + 1 == frames.size() ? kHoldLastMs : kTickDelayMs);
+    const std::vector<std::uint8_t> png = EncodePng(frames[i]);  // once for both files
+    WriteFileBytes(dir + "/" + name, png);
+    animation.AddPngFrame(png, i + 1 == frames.size() ? kHoldLastMs : kTickDelayMs);
   }
   animation.Save(dir + "/run.png");
   std::printf(
