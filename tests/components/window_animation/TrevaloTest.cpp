@@ -117,7 +117,10 @@ TEST_F(TrevaloTest, WholeShowAndCloseRunThroughTheWindowShape) {
 
   FTicks.clear();
   FShapes.clear();
+  const std::int64_t before = FBackend->NowMs();
   FTrevalo->Close();
+  // The wait blocked in the loop until each tick: the virtual clock moves only while waiting.
+  EXPECT_EQ(FBackend->NowMs() - before, 50 * 10);
   ASSERT_EQ(FTicks.size(), 50u);
   for (std::size_t i = 0; i < FTicks.size(); ++i) {
     const int n = 2 * static_cast<int>(i + 1);
