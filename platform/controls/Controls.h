@@ -3,8 +3,12 @@
 #pragma once
 
 #include "platform/backend/VirtualKeys.h"
+#include "platform/controls/Actions.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/controls/Cursors.h"
+#include "platform/controls/CursorsLoad.h"
+#include "platform/controls/DragDrop.h"
+#include "platform/controls/Hints.h"
 #include "platform/controls/MessageLoop.h"
 #include "platform/controls/Messages.h"
 #include "platform/controls/TControl.h"

@@ -37,15 +37,22 @@ class Reader {
       Undo(oldName);
       throw;
     }
-    FRoot->SetComponentStateFlag(csReading, false);
-    FRoot->Loaded();
-    for (TComponent* c : FCreated) {
+    // Loaded clears csLoading; it is cleared here too for a Loaded that does not pass it on.
+    for (TComponent* c : AllRead()) {
       c->SetComponentStateFlag(csReading, false);
       c->Loaded();
+      c->SetComponentStateFlag(csLoading, false);
     }
   }
 
  private:
+  // The root first, then the components in the order they were read.
+  std::vector<TComponent*> AllRead() const {
+    std::vector<TComponent*> all{FRoot};
+    all.insert(all.end(), FCreated.begin(), FCreated.end());
+    return all;
+  }
+
   struct Fixup {
     TObject* Instance;
     const TPropInfo* Prop;
