@@ -156,6 +156,24 @@ TEST_F(TrevaloTest, RunLengthsOfTheComponent) {
   }
 }
 
+TEST_F(TrevaloTest, TypZeroDrawsARealTypeForEveryRun) {
+  FTrevalo->SetTyp(0);
+  FTrevalo->SetSteps(5);
+  std::vector<Region> firstFrames;
+  for (int type = 1; type <= kTypeCount; ++type) firstFrames.push_back(Frame(type, 5, 1, false));
+  for (int run = 0; run < 20; ++run) {
+    FShapes.clear();
+    FTrevalo->Show();
+    FinishRun();
+    ASSERT_FALSE(FShapes.empty());
+    ASSERT_TRUE(FShapes.front().has_value());
+    bool known = false;
+    for (const Region& r : firstFrames) known = known || r == *FShapes.front();
+    EXPECT_TRUE(known) << "run " << run;
+  }
+  EXPECT_EQ(FTrevalo->Typ(), 0);
+}
+
 TEST_F(TrevaloTest, CloseDuringAShowRunContinuesFromItsFrame) {
   FTrevalo->SetTyp(7);
   FTrevalo->Show();
