@@ -17,15 +17,6 @@ namespace {
 constexpr int kScriptTyp = 17;
 constexpr int kScriptSteps = 60;
 
-void RegisterDemoClasses() {
-  RegisterFormsClasses();
-  RegisterStdCtrlsClasses();
-  RegisterTrevaloClasses();
-  RegisterUrlLabelClasses();
-  RegisterUnit1();
-  RegisterUnit2();
-}
-
 // Puts the up-downs where the options ask, with their labels, as the arrows would.
 void PresetUpDowns(const TDemoOptions& Options) {
   if (Options.Typ) {
@@ -64,6 +55,15 @@ void RunScripted(backend::HeadlessBackend& Headless, const TDemoOptions& Options
 }
 
 }  // namespace
+
+void RegisterDemoClasses() {
+  RegisterFormsClasses();
+  RegisterStdCtrlsClasses();
+  RegisterTrevaloClasses();
+  RegisterUrlLabelClasses();
+  RegisterUnit1();
+  RegisterUnit2();
+}
 
 int GuardedStartup(const std::function<void()>& Steps) {
   try {

@@ -10,6 +10,10 @@
 // was shown, so a failed start never reports success.
 int GuardedStartup(const std::function<void()>& Steps);
 
+// Registers every class the demo's form descriptions name, the two forms' handlers and parts
+// included. Calling it again changes nothing.
+void RegisterDemoClasses();
+
 // The whole program (main calls it): registers the classes, initialises the application with
 // the library's options, creates Form1 and Form2, presets the up-downs from --type/--steps,
 // and runs the loop. On the headless backend the scripted session drives the forms and its
