@@ -41,6 +41,7 @@ struct State {
   std::uintptr_t nextHandle = 1;
   std::map<std::uint64_t, TimerEntry> timers;
   std::uint64_t nextTimer = 1;
+  const backend::Backend* timerClock = nullptr;  // the backend whose clock the due times use
   TControl* capture = nullptr;
   TControl* mouseControl = nullptr;
   TWinControl* activeRoot = nullptr;  // the top-level control with the keyboard focus

@@ -39,10 +39,25 @@ bool QueueEmpty() {
   return s.posted.empty() && s.invalidations.empty();
 }
 
+// Due times count on the clock of one backend. When another backend was installed (tests do
+// that), every armed timer starts a full interval afresh on the new clock.
+void RebaseTimers(bool Always) {
+  auto& s = loop::S();
+  const backend::Backend* now = &backend::CurrentBackend();
+  if (!Always && s.timerClock == now) return;
+  s.timerClock = now;
+  std::int64_t t = now->NowMs();
+  for (auto& [id, entry] : s.timers) {
+    entry.due = t + entry.interval;
+    entry.queued = false;
+  }
+}
+
 // Queues a WM_TIMER for every due timer that has none waiting, the earliest due first; the
 // next tick is due one interval later (or one interval from now when the loop fell behind:
 // no burst).
 bool PostDueTimers() {
+  RebaseTimers(false);
   auto& s = loop::S();
   std::int64_t now = GetTickCount64();
   std::vector<std::pair<std::int64_t, std::uint64_t>> due;
@@ -344,6 +359,7 @@ bool GetScrollInfo(HWND hWnd, int Bar, TScrollInfo* Info) {
 }
 
 std::uint64_t ArmTimer(unsigned IntervalMs, std::function<void()> OnTick) {
+  RebaseTimers(false);
   auto& s = loop::S();
   std::uint64_t id = s.nextTimer++;
   s.timers[id] =
@@ -356,6 +372,7 @@ void KillTimer(std::uint64_t TimerId) {
 }
 
 int NextTimerDueIn() {
+  RebaseTimers(false);
   auto& s = loop::S();
   if (s.timers.empty()) return -1;
   std::int64_t now = GetTickCount64();
@@ -375,7 +392,7 @@ void ResetMessageLoop() {
     s.posted.clear();
     s.invalidations.clear();
   }
-  s.timers.clear();
+  RebaseTimers(true);  // timers of live TTimer objects keep running, from now on
   s.capture = nullptr;
   s.mouseControl = nullptr;
   s.modifiers = 0;

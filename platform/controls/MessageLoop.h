@@ -74,6 +74,7 @@ void KillTimer(std::uint64_t TimerId);
 // Milliseconds until the next timer is due (0 if one is due now), or -1 when none is armed.
 int NextTimerDueIn();
 
-// Forgets every pending message, timer, capture and input state (for tests that install a
-// fresh backend).
+// Forgets every pending message (timer ticks included), the capture and the input state, and
+// arms every live timer afresh from now (for tests that install a fresh backend; timers also
+// follow a new backend's clock by themselves).
 void ResetMessageLoop();
