@@ -27,7 +27,7 @@ constexpr int kSheetCellWidth = 200;  // at most, before the label
 void RunRegions(TEffectStage& stage, bool close) {
   stage.OnTick = [](const TTick& tick) { std::fputs(RegionLines(tick).c_str(), stdout); };
   stage.PlayShow();
-  if (close) stage.PlayClose();
+  if (close && !Application->Terminated()) stage.PlayClose();
   stage.OnTick = nullptr;
 }
 
@@ -42,7 +42,7 @@ void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
   stage.OnRunStart = [&](bool) { keep(); };
   stage.OnTick = [&](const TTick&) { keep(); };
   stage.PlayShow();
-  if (close) stage.PlayClose();
+  if (close && !Application->Terminated()) stage.PlayClose();
   stage.OnRunStart = nullptr;
   stage.OnTick = nullptr;
 
@@ -65,7 +65,7 @@ void RunSheet(TEffectStage& stage, const TRenderOptions& o) {
   const int factor = (o.Width + kSheetCellWidth - 1) / kSheetCellWidth;
   std::vector<TPixels> cells;
   std::vector<int> labels;
-  for (int type = 1; type <= trevalo::kTypeCount; ++type) {
+  for (int type = 1; type <= trevalo::kTypeCount && !Application->Terminated(); ++type) {
     bool taken = false;
     stage.OnTick = [&](const TTick& tick) {
       if (taken || (tick.N < o.Frame && !tick.RunEnded)) return;
@@ -79,8 +79,8 @@ void RunSheet(TEffectStage& stage, const TRenderOptions& o) {
   stage.OnTick = nullptr;
   TPixels sheet = ContactSheet(cells, labels, kSheetColumns);
   SavePngPixels(sheet.Data.data(), sheet.Width, sheet.Height, sheet.Width, o.SheetFile.c_str());
-  std::printf("wrote the contact sheet of frame %d of %d types to %s\n", o.Frame,
-              trevalo::kTypeCount, o.SheetFile.c_str());
+  std::printf("wrote the contact sheet of frame %d of %zu types to %s\n", o.Frame, cells.size(),
+              o.SheetFile.c_str());
 }
 
 }  // namespace
@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   }
   try {
     TEffectStage stage(o.Width, o.Height, o.Type, o.Steps);
+    Application->SetQuitAfter(o.QuitAfterMs);
     if (stage.Trevalo()->Steps() != o.Steps)
       std::fprintf(stderr, "trevalo-render: steps %d clamped to %d\n", o.Steps,
                    stage.Trevalo()->Steps());

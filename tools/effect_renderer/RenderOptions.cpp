@@ -16,7 +16,9 @@ const char* const kRenderUsage =
     "  --out DIR       one PNG per frame and run.png, an animated PNG of the whole run\n"
     "  --sheet FILE    a contact sheet of all 54 types at frame n of their show runs\n"
     "  --frame n       the frame of the contact sheet (default 30)\n"
-    "  --regions       print each tick's window region instead of writing images\n";
+    "  --regions       print each tick's window region instead of writing images\n"
+    "  --quit-after=MS stop after MS milliseconds of the virtual clock (runs under way finish)\n"
+    "  --backend=headless  the only backend the renderer draws on\n";
 
 namespace {
 
@@ -96,6 +98,14 @@ TRenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     } else if (name == "--regions") {
       noValue();
       o.Regions = true;
+    } else if (name == "--quit-after") {
+      o.QuitAfterMs = IntOption(name, next());
+      if (o.QuitAfterMs < 0) throw EUsageError("--quit-after must not be negative");
+    } else if (name == "--backend") {
+      const std::string backend = next();
+      if (backend != "headless")
+        throw EUsageError("--backend: the renderer draws on the headless backend only, not \"" +
+                          backend + "\"");
     } else if (name == "--help" || name == "-h") {
       o.Help = true;
     } else {

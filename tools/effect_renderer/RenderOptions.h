@@ -18,6 +18,7 @@ struct TRenderOptions {
   std::string SheetFile;  // a contact sheet of all types at frame `Frame`
   int Frame = 30;
   bool Regions = false;  // the frames' regions as text on standard output
+  int QuitAfterMs = 0;   // the library's --quit-after: stop after this much virtual time
   bool Help = false;
 };
 

@@ -68,7 +68,9 @@ TEST(RenderOptions, ReadsEveryOption) {
   EXPECT_EQ(o.OutDir, "frames");
   EXPECT_EQ(o.SheetFile, "s.png");
   EXPECT_EQ(o.Frame, 12);
-  // Steps outside 5..200 pass: the component clamps them.
+  // The library's options, and steps outside 5..200, which the component clamps.
+  EXPECT_EQ(ParseRenderOptions({"--regions", "--quit-after=300", "--backend=headless"}).QuitAfterMs,
+            300);
   EXPECT_EQ(ParseRenderOptions({"--regions", "--steps", "3"}).Steps, 3);
 }
 
@@ -92,6 +94,8 @@ TEST(RenderOptions, BadArgumentsAreNamed) {
       {{"--regions", "--out", "d"}, "--regions"},
       {{"--type", "3"}, "nothing to do"},
       {{"--close=yes", "--regions"}, "--close"},
+      {{"--backend=x11", "--regions"}, "headless"},
+      {{"--quit-after=-5", "--regions"}, "--quit-after"},
   };
   for (const Case& c : cases) {
     try {
