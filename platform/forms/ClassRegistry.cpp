@@ -141,10 +141,19 @@ TRootClassInfo& RootClassInfoFor(std::type_index Type) {
   return R().roots[Type];
 }
 
-const TRootClassInfo* FindRootClassInfo(const TObject* Root) {
+const TRootClassInfo* FindRootClassInfo(const TObject* Root, const TClassInfo* Class) {
   if (Root == nullptr) return nullptr;
-  auto it = R().roots.find(std::type_index(typeid(*Root)));
-  return it == R().roots.end() ? nullptr : &it->second;
+  auto& roots = R().roots;
+  auto it = roots.find(std::type_index(typeid(*Root)));
+  if (it != roots.end()) return &it->second;
+  if (Class == nullptr) return nullptr;
+  auto chain = Chain(*Class);
+  for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+    if (!(*c)->Type) continue;
+    auto found = roots.find(*(*c)->Type);
+    if (found != roots.end()) return &found->second;
+  }
+  return nullptr;
 }
 
 const THandlerInfo* FindHandler(const TRootClassInfo& Info, const AnsiString& Name) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -33,12 +34,13 @@ using TParentGetter = std::function<TComponent*(TComponent* Component)>;
 
 struct TClassInfo {
   AnsiString Name;
-  AnsiString ParentName;              // "" for the first class of a chain
-  TComponentFactory Factory;          // empty for abstract and non-component classes
-  std::vector<TPropInfo> Properties;  // this class's own, in declaration order
-  std::vector<AnsiString> Hidden;     // inherited properties this class does not publish
-  TChildAttacher AttachChild;         // empty: inherit the parent class's
-  TParentGetter ParentComponent;      // empty: inherit the parent class's
+  AnsiString ParentName;                // "" for the first class of a chain
+  TComponentFactory Factory;            // empty for abstract and non-component classes
+  std::vector<TPropInfo> Properties;    // this class's own, in declaration order
+  std::vector<AnsiString> Hidden;       // inherited properties this class does not publish
+  TChildAttacher AttachChild;           // empty: inherit the parent class's
+  TParentGetter ParentComponent;        // empty: inherit the parent class's
+  std::optional<std::type_index> Type;  // the C++ class, when registered through TPublishClass
 };
 
 // Adds or replaces a class (a later registration of the same name replaces the earlier one).
@@ -75,6 +77,7 @@ struct TRootClassInfo {
 
 // The handler and field table of a root class (created on first use), by C++ type.
 TRootClassInfo& RootClassInfoFor(std::type_index Type);
-// The table of an object's dynamic class, or nullptr when it registered none.
-const TRootClassInfo* FindRootClassInfo(const TObject* Root);
+// The table of an object's dynamic class or, when that registered none, of the nearest
+// registered ancestor of Class (a test's subclass of TForm1 uses TForm1's); nullptr if none.
+const TRootClassInfo* FindRootClassInfo(const TObject* Root, const TClassInfo* Class = nullptr);
 const THandlerInfo* FindHandler(const TRootClassInfo& Info, const AnsiString& Name);

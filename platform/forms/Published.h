@@ -225,6 +225,7 @@ class TPublishClass {
   static TClassInfo& Register() {
     TClassInfo info;
     info.Name = TypeClassName(typeid(T));
+    info.Type = std::type_index(typeid(T));
     if constexpr (!std::is_void_v<TParent>) info.ParentName = TypeClassName(typeid(TParent));
     if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T> &&
                   std::is_base_of_v<TComponent, T>) {

@@ -25,7 +25,7 @@ class Reader {
     if (AnsiUpperCase(Desc.ClassName) != AnsiUpperCase(FRoot->ClassName()) &&
         AnsiUpperCase(Desc.ClassName) != AnsiUpperCase(rootClass->Name))
       Fail(Desc.ClassPos, "class " + FRoot->ClassName() + " expected");
-    FRootInfo = FindRootClassInfo(FRoot);
+    FRootInfo = FindRootClassInfo(FRoot, rootClass);
     AnsiString oldName = FRoot->Name();
     SetLoading(FRoot, true);
     try {

@@ -101,15 +101,28 @@ TEST_F(StreamingTest, EventsBindByNameToTheRootsHandlers) {
             (std::vector<std::string>{"FormShow", "Ping Sample1", "Ping Sample1", "FormClose"}));
 }
 
+TEST_F(StreamingTest, ASubclassUsesTheHandlersAndFieldsOfItsRegisteredAncestor) {
+  auto* form = new TSampleFormChild(Application);
+  ReadFormDescription(form,
+                      "object F: TSampleFormChild\n  OnShow = FormShow\n"
+                      "  object Sample1: TSample\n  end\nend\n",
+                      "CHILD");
+  form->OnShow(form);
+  EXPECT_EQ(form->calls, (std::vector<std::string>{"FormShow"}));
+  EXPECT_NE(form->Sample1, nullptr);
+}
+
 TEST_F(StreamingTest, ComponentsAreLoadingWhileReadAndLoadedAfterwards) {
   auto* form = new TSampleForm(Application);
   ReadFormDescription(form,
-                      "object F: TSampleForm\n  object Sample1: TSample\n    Buddy = Later\n  end\n"
+                      "object F: TSampleForm\n  object Sample1: TSample\n    Count = 1\n"
+                      "    Buddy = Later\n  end\n"
                       "  object Later: TSample\n  end\nend\n",
                       "LOADED");
   auto* later = static_cast<TSample*>(form->FindComponent("Later"));
   // The reference to a component further down was resolved after everything was read.
   EXPECT_EQ(form->Sample1->Buddy(), later);
+  EXPECT_TRUE(form->Sample1->loadingSeenBySetter);  // setters run while csLoading is set
   EXPECT_EQ(form->Sample1->loadedCalls, 1);
   EXPECT_EQ(later->loadedCalls, 1);
   for (TComponent* c : {static_cast<TComponent*>(form), static_cast<TComponent*>(later)})

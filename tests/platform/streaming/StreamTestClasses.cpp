@@ -21,6 +21,7 @@ void RegisterStreamTestClasses() {
   RegisterHandler<TSampleForm>("Ping", &TSampleForm::Ping);
   RegisterHandler<TSampleForm>("FormClose", &TSampleForm::FormClose);
   RegisterField<TSampleForm>("Sample1", &TSampleForm::Sample1);
+  TPublishClass<TSampleFormChild, TSampleForm>();
   RegisterHandler<TResourceForm>("FormShow", &TResourceForm::FormShow);
   RegisterField<TResourceForm>("Sample1", &TResourceForm::Sample1);
 }

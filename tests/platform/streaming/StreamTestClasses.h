@@ -22,7 +22,10 @@ class TSample : public TCustomControl {
     FGlyph = std::make_unique<TBitmap>();
   }
   int Count() const { return FCount; }
-  void SetCount(int V) { FCount = V; }
+  void SetCount(int V) {
+    FCount = V;
+    loadingSeenBySetter = ComponentState().Contains(csLoading);
+  }
   bool Flag() const { return FFlag; }
   void SetFlag(bool V) { FFlag = V; }
   TAlignment Mode() const { return FMode; }
@@ -87,6 +90,12 @@ class TSampleForm : public TForm {
     calls.push_back("FormClose");
     Action = caHide;
   }
+};
+
+// A subclass that registers no handlers of its own: it uses its parent class's.
+class TSampleFormChild : public TSampleForm {
+ public:
+  using TSampleForm::TSampleForm;
 };
 
 // A form class that reads its description from the resource named after it.
