@@ -206,6 +206,12 @@ class TPublishClass {
     };
     return Add(std::move(p));
   }
+  // The property added last is set once the whole description is read, in ascending order
+  // of its values across all components (see TPropInfo::AfterReading).
+  TPublishClass& AfterReading() {
+    FInfo.Properties.back().AfterReading = true;
+    return *this;
+  }
   // An inherited property that T does not publish.
   TPublishClass& Hide(const AnsiString& Name) {
     FInfo.Hidden.push_back(Name);

@@ -190,6 +190,7 @@ void RegisterControl() {
 
   TPublishClass<TWinControl, TControl>()
       .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+      .AfterReading()
       .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false)
       .Event("OnEnter", &TWinControl::OnEnter)
       .Event("OnExit", &TWinControl::OnExit)

@@ -84,5 +84,9 @@ struct TPropInfo {
   std::function<void(TObject*, const struct THandlerInfo&, TComponent* Root)> BindEvent;
   std::function<AnsiString(TObject*)> EventHandlerName;
 
+  // Set after the whole description is read, in ascending order of the values (a tab order:
+  // each control's place among its siblings is only right once all of them exist).
+  bool AfterReading = false;
+
   bool IsStored(TObject* Instance) const { return !Stored || Stored(Instance); }
 };

@@ -1,5 +1,6 @@
 // The reader of form descriptions: the parsed tree applied to a root and the components it
 // makes, with references fixed up at the end and everything undone when something fails.
+#include <algorithm>
 #include <memory>
 
 #include "platform/forms/Streaming.h"
@@ -32,6 +33,7 @@ class Reader {
       if (!Desc.Name.empty()) Guard(Desc.Pos, [&] { FRoot->SetName(Desc.Name); });
       Apply(FRoot, *rootClass, Desc);
       FixUp();
+      SetDeferred();
       AssignFields();
     } catch (...) {
       Undo(oldName);
@@ -52,6 +54,13 @@ class Reader {
     all.insert(all.end(), FCreated.begin(), FCreated.end());
     return all;
   }
+
+  struct Deferred {
+    TObject* Instance;
+    const TPropInfo* Prop;
+    TPropValue Value;
+    TDescPos Pos;
+  };
 
   struct Fixup {
     TObject* Instance;
@@ -150,6 +159,10 @@ class Reader {
       return;
     }
     TPropValue value = Convert(Prop, V);
+    if (Prop.AfterReading) {
+      FDeferred.push_back({Target, &Prop, value, V.Pos});
+      return;
+    }
     Guard(V.Pos, [&] { Prop.Set(Target, value); });
   }
 
@@ -228,6 +241,12 @@ class Reader {
     }
   }
 
+  void SetDeferred() {
+    std::stable_sort(FDeferred.begin(), FDeferred.end(),
+                     [](const Deferred& a, const Deferred& b) { return a.Value < b.Value; });
+    for (const Deferred& d : FDeferred) Guard(d.Pos, [&] { d.Prop->Set(d.Instance, d.Value); });
+  }
+
   void AssignFields() {
     if (FRootInfo == nullptr) return;
     for (const TFieldInfo& field : FRootInfo->Fields) {
@@ -251,6 +270,7 @@ class Reader {
   std::vector<TComponent*> FCreated;  // in the order read
   std::vector<TDescPos> FCreatedAt;
   std::vector<Fixup> FFixups;
+  std::vector<Deferred> FDeferred;
 };
 
 }  // namespace

@@ -166,3 +166,14 @@ TEST_F(StreamingTest, CreateFormBuildsAFormFromTheResourceOfItsClass) {
 TEST_F(StreamingTest, MissingResourceIsReported) {
   EXPECT_THROW(ReadFormResource(new TSampleForm(Application)), EResNotFound);
 }
+
+TEST_F(StreamingTest, TabOrdersAreSetOnceAllSiblingsExist) {
+  auto* form = new TSampleForm(Application);
+  ReadFormDescription(form,
+                      "object F: TSampleForm\n  object A: TSample\n    TabOrder = 2\n  end\n"
+                      "  object B: TSample\n    TabOrder = 1\n  end\n"
+                      "  object C: TSample\n    TabOrder = 0\n  end\nend\n",
+                      "TABS");
+  for (auto [name, order] : {std::pair{"A", 2}, {"B", 1}, {"C", 0}})
+    EXPECT_EQ(static_cast<TWinControl*>(form->FindComponent(name))->TabOrder(), order) << name;
+}
