@@ -200,7 +200,19 @@ class Parser {
     return s;
   }
 
+  // Objects and lists nest by recursion; a limit keeps a broken text from exhausting the stack.
+  static constexpr int kMaxDepth = 200;
+  struct Nest {
+    Parser& P;
+    explicit Nest(Parser& Owner) : P(Owner) {
+      if (++P.FDepth > kMaxDepth)
+        P.Fail("at most " + IntToStr(kMaxDepth) + " nested levels expected");
+    }
+    ~Nest() { --P.FDepth; }
+  };
+
   TDescObject Object() {
+    Nest nest(*this);
     TDescObject obj;
     obj.Pos = FTok.Pos;
     Advance();  // "object"
@@ -308,6 +320,7 @@ class Parser {
   }
 
   TDescValue ListValue(TDescValue v) {
+    Nest nest(*this);
     v.Kind = TDescValueKind::List;
     Advance();  // "("
     while (!IsSymbol(FTok, ')')) {
@@ -320,6 +333,7 @@ class Parser {
 
   Lexer FLex;
   Token FTok;
+  int FDepth = 0;
 };
 
 }  // namespace

@@ -172,3 +172,41 @@ TEST(DescriptionSyntax, TheDemoDescriptionsParse) {
     EXPECT_EQ(root.Children.back().ClassName, "TTrevalo");
   }
 }
+
+TEST(DescriptionSyntax, SyntaxErrorsSayWhatWasExpectedWhere) {
+  struct Case {
+    const char* text;
+    const char* what;
+    int line, column;
+  } cases[] = {
+      {"", "'object' expected", 1, 1},
+      {"object F: TF\n  Left 3\nend\n", "'=' expected", 2, 8},
+      {"object F: TF\n  Left = ]\nend\n", "property value expected", 2, 10},
+      {"object F: TF\n  S = [a b]\nend\n", "',' or ']' expected", 2, 10},
+      {"object F: TF\n  D = { 0A1 }\nend\n", "even number of hexadecimal digits expected", 2, 7},
+      {"object F: TF\n  D = { 0G }\nend\n", "hexadecimal digit expected", 2, 10},
+      {"object F: TF\n  L = ( 'a'\nend\n", "')' expected to close the list", 2, 7},
+      {"object F: TF\n  C = 'a' + 3\nend\n", "string expected after '+'", 2, 13},
+      {"object F: TF\n  C = #\nend\n", "character code expected after '#'", 2, 7},
+      {"object F: TF\nend\nend\n", "end of description expected", 3, 1},
+      {"object F: TF\n  Left = 12abc\nend\n", "integer expected", 2, 10},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseDescription(c.text, "SYNTAX");
+      ADD_FAILURE() << c.what;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.What(), c.what);
+      EXPECT_EQ(e.Line(), c.line) << c.what;
+      EXPECT_EQ(e.Column(), c.column) << c.what;
+    }
+  }
+}
+
+TEST(DescriptionSyntax, DeepNestingIsAnErrorNotACrash) {
+  AnsiString text;
+  for (int i = 0; i < 1000; ++i) text += "object A: TA\n";
+  EXPECT_THROW(ParseDescription(text, "DEEP"), EReadError);
+  AnsiString lists = "object A: TA\n  L = " + AnsiString(1000, '(');
+  EXPECT_THROW(ParseDescription(lists, "DEEP"), EReadError);
+}
