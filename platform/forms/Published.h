@@ -22,6 +22,10 @@
 // optional last argument is the stored test (bool Is...Stored() const, or a lambda taking T*).
 // Registering a class again replaces its table; properties of the parent class that T
 // redeclares (same name) keep their place and take T's descriptor; Hide drops one.
+//
+// A class whose objects hold other components in a description says how a child is attached
+// (AttachChildren: a control's Parent, a menu item's menu) and which component a written one
+// sits in (ParentComponent); TControl and TWinControl do this for controls already.
 #pragma once
 
 #include <functional>
