@@ -67,8 +67,9 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       auto it = FKeys.find(run.benchmark_name());
       auto frames = run.counters.find("frames");
       if (it == FKeys.end() || frames == run.counters.end() || frames->second.value <= 0) continue;
-      // With repetitions the fastest one counts: the machine may be busy with other work.
-      const double us = run.GetAdjustedRealTime() / frames->second.value;
+      // Processor time, and with repetitions the fastest one: the machine may be busy with
+      // other work, which stretches the wall-clock time of a run but not its processor time.
+      const double us = run.GetAdjustedCPUTime() / frames->second.value;
       auto [at, fresh] = FPerFrameUs.emplace(it->second, us);
       if (!fresh && us < at->second) at->second = us;
     }
@@ -86,7 +87,7 @@ void SummaryReporter::PrintSummary() const {
     auto it = FPerFrameUs.find({size, closing, type});
     return it == FPerFrameUs.end() ? -1.0 : it->second;
   };
-  std::printf("\nMicroseconds per frame, Steps %d\n", kSteps);
+  std::printf("\nMicroseconds of processor time per frame, Steps %d\n", kSteps);
   std::printf("| type | show 670x407 | close 670x407 | show 1920x1080 | close 1920x1080 |\n");
   std::printf("|---:|---:|---:|---:|---:|\n");
   for (int type = 1; type <= kTypeCount; ++type) {
