@@ -37,7 +37,9 @@ void RegisterForms() {
       .Hide("ParentFont")
       .Color("Color", &TCustomForm::Color, &TCustomForm::SetColor, clBtnFace)
       .Object("Font", "TFont", &TCustomForm::Font)
+      // Shown only once the whole description was read: never half-built on the screen.
       .Boolean("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible, false)
+      .AfterReading()
       .Component<TWinControl>("ActiveControl", &TCustomForm::ActiveControl,
                               &TCustomForm::SetActiveControl)
       .Set("BorderIcons", BorderIconIdents(), &TCustomForm::BorderIcons,

@@ -34,6 +34,10 @@ const ErrorCase kErrors[] = {
     {"S is taken",
      "object F: TSampleForm\n  object S: TSample\n  end\n  object S: TSample\n  end\nend\n", 4, 3},
     {"class TSampleForm expected", "object F: TResourceForm\nend\n", 1, 11},
+    {"Nobody is unknown",
+     "object F: TSampleForm\n  Visible = True\n  object S: TSample\n    Buddy = Nobody\n  "
+     "end\nend\n",
+     4, 13},
 };
 
 }  // namespace
@@ -57,6 +61,7 @@ TEST_F(StreamingTest, ErrorsNameResourceLineColumnAndLeaveNothingBehind) {
     EXPECT_TRUE(form->Name().empty());
     EXPECT_FALSE(form->ComponentState().Contains(csLoading));
     EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(form->Surface() == nullptr || !hb->WindowVisible(form->Surface()->Window()));
     delete form;
   }
 }
@@ -161,6 +166,18 @@ TEST_F(StreamingTest, CreateFormBuildsAFormFromTheResourceOfItsClass) {
   form->Show();
   Application->ProcessMessages();
   EXPECT_EQ(form->shows, 1);
+}
+
+TEST_F(StreamingTest, AFormDescribedVisibleShowsOnceItIsWhole) {
+  auto* form = new TSampleForm(Application);
+  int partsWhenShown = -1;
+  form->OnShow = [&](TObject*) { partsWhenShown = form->ComponentCount(); };
+  ReadFormDescription(form,
+                      "object F: TSampleForm\n  Visible = True\n  object A: TSample\n  end\n"
+                      "  object B: TSample\n  end\nend\n",
+                      "VISIBLE");
+  EXPECT_TRUE(form->Visible());
+  EXPECT_EQ(partsWhenShown, 2);
 }
 
 TEST_F(StreamingTest, MissingResourceIsReported) {
