@@ -82,7 +82,18 @@ void BM_BackendShapeAndPresent(benchmark::State& state) {
   b->Sync();
 }
 
+// The raw requests, optionally with the frame copied from a separate buffer into the segment
+// first (what any program that draws into its own bitmap pays).
+void RawXlibFrames(benchmark::State& state, bool copy_frame);
+
 void BM_RawXlibShapeAndPresent(benchmark::State& state) {
+  RawXlibFrames(state, false);
+}
+void BM_RawXlibCopyShapeAndPresent(benchmark::State& state) {
+  RawXlibFrames(state, true);
+}
+
+void RawXlibFrames(benchmark::State& state, bool copy_frame) {
   X11Backend* b = Backend();
   if (b == nullptr) return state.SkipWithError("no display");
   ::Display* d = b->Display();
@@ -109,8 +120,16 @@ void BM_RawXlibShapeAndPresent(benchmark::State& state) {
     }
     shapes.push_back(std::move(rects));
   }
+  const std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height, 0x336699);
   int frame = 0;
   for (auto _ : state) {
+    if (copy_frame) {
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                    source.data() + static_cast<std::ptrdiff_t>(y) * width,
+                    static_cast<std::size_t>(width) * 4);
+      }
+    }
     auto& rects = shapes[frame++ % shapes.size()];
     XShapeCombineRectangles(d, w, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()),
                             ShapeSet, YXBanded);
@@ -175,6 +194,7 @@ void BM_BackendAnimationFrame(benchmark::State& state) {
 
 #define SIZES Args({670, 407})->Args({1920, 1080})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RawXlibShapeAndPresent)->SIZES;
+BENCHMARK(BM_RawXlibCopyShapeAndPresent)->SIZES;
 BENCHMARK(BM_BackendShapeAndPresent)->SIZES;
 BENCHMARK(BM_BackendShapeAndPartialPresent)->SIZES;
 BENCHMARK(BM_BackendAnimationFrame)->SIZES;

@@ -98,7 +98,16 @@ class X11Backend final : public Backend {
     bool focus_on_map = false;
     bool reparented = false;  // a window manager put a frame around it
     bool expose_pending = false;
-    Box expose;  // union of the damage of an Expose series
+    Box expose;                       // union of the damage of an Expose series
+    unsigned long expose_serial = 0;  // the latest request the server had done by then
+    // The latest puts of pixels (request number and area): an exposure that one of them,
+    // sent after it happened, covers is already repainted.
+    struct Put {
+      unsigned long serial = 0;
+      Box box;
+    };
+    Put puts[4];
+    int next_put = 0;
     std::unique_ptr<FrameImage, FrameImageDeleter> frame;
   };
   struct PressRecord {
@@ -132,11 +141,14 @@ class X11Backend final : public Backend {
   void PutFrame(WindowState& w, const PixelView& pixels, const Box& damage);
   void PutFromFrame(WindowState& w, const Box& box);
   bool RestoreFromFrame(WindowState& w, const Box& box);
+  static void NotePut(WindowState& w, unsigned long serial, const Box& box);
+  static bool RepaintedSince(const WindowState& w, const Box& box, unsigned long serial);
   bool ProbeSharedMemory();
 
   // Events (X11Events.cpp).
   bool TakeQueued(Event& out);
   void Translate(_XEvent& xe);
+  void TranslateExpose(_XEvent& xe);
   void TranslateButton(_XEvent& xe, bool press);
   void TranslateMotion(_XEvent& xe);
   void TranslateCrossing(_XEvent& xe, bool enter);

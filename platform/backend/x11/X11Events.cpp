@@ -149,24 +149,9 @@ void X11Backend::Translate(XEvent& xe) {
   WindowState* w = Find(xe.xany.window);
   if (w == nullptr) return;
   switch (xe.type) {
-    case Expose: {
-      const XExposeEvent& x = xe.xexpose;
-      const Box b{x.x, x.y, x.x + x.width, x.y + x.height};
-      w->expose =
-          w->expose_pending
-              ? Box{std::min(w->expose.left, b.left), std::min(w->expose.top, b.top),
-                    std::max(w->expose.right, b.right), std::max(w->expose.bottom, b.bottom)}
-              : b;
-      w->expose_pending = true;
-      if (x.count == 0) {  // the last of a series: one repaint for its union
-        w->expose_pending = false;
-        if (RestoreFromFrame(*w, w->expose)) break;
-        Event e = MakeEvent(kExposeEvent, *w);
-        e.box = w->expose;
-        Queue(e);
-      }
+    case Expose:
+      TranslateExpose(xe);
       break;
-    }
     case ButtonPress:
     case ButtonRelease:
       TranslateButton(xe, xe.type == ButtonPress);
@@ -231,6 +216,30 @@ void X11Backend::ReleaseAfterManagerMove(unsigned state, int x_root, int y_root)
   e.screen_x = x_root, e.screen_y = y_root;
   e.x = x_root - w->left, e.y = y_root - w->top;
   e.modifiers = Modifiers(state);
+  Queue(e);
+}
+
+// An exposure series is handled once, at its last event, for the union of its areas: not at
+// all when a put sent after it already covers that, from the kept frame where there is one,
+// and otherwise by the program.
+void X11Backend::TranslateExpose(XEvent& xe) {
+  const XExposeEvent& x = xe.xexpose;
+  WindowState& w = *Find(x.window);
+  const Box b{x.x, x.y, x.x + x.width, x.y + x.height};
+  if (w.expose_pending) {
+    w.expose = Box{std::min(w.expose.left, b.left), std::min(w.expose.top, b.top),
+                   std::max(w.expose.right, b.right), std::max(w.expose.bottom, b.bottom)};
+    w.expose_serial = std::max(w.expose_serial, x.serial);
+  } else {
+    w.expose = b;
+    w.expose_serial = x.serial;
+    w.expose_pending = true;
+  }
+  if (x.count != 0) return;
+  w.expose_pending = false;
+  if (RepaintedSince(w, w.expose, w.expose_serial) || RestoreFromFrame(w, w.expose)) return;
+  Event e = MakeEvent(kExposeEvent, w);
+  e.box = w.expose;
   Queue(e);
 }
 

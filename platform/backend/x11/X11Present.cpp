@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -200,9 +201,25 @@ void X11Backend::FrameCompleted(XEvent& xe) {
   if (w != nullptr && w->frame && xe.xany.serial >= w->frame->put_serial) w->frame->busy = false;
 }
 
+void X11Backend::NotePut(WindowState& w, unsigned long serial, const Box& box) {
+  w.puts[w.next_put] = {serial, box};
+  w.next_put = (w.next_put + 1) % static_cast<int>(std::size(w.puts));
+}
+
+bool X11Backend::RepaintedSince(const WindowState& w, const Box& box, unsigned long serial) {
+  for (const auto& put : w.puts) {
+    if (put.serial > serial && put.box.left <= box.left && put.box.top <= box.top &&
+        put.box.right >= box.right && put.box.bottom >= box.bottom) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void X11Backend::PutFromFrame(WindowState& w, const Box& d) {
   FrameImage& f = *w.frame;
   f.put_serial = NextRequest(FDisplay);
+  NotePut(w, f.put_serial, d);
   XShmPutImage(FDisplay, w.xid, FGc, f.image, d.left, d.top, d.left, d.top, d.right - d.left,
                d.bottom - d.top, True);
   f.busy = true;
@@ -272,6 +289,7 @@ void X11Backend::PutFrame(WindowState& w, const PixelView& pixels, const Box& d)
   image.green_mask = 0xFF00;
   image.blue_mask = 0xFF;
   XInitImage(&image);
+  NotePut(w, NextRequest(FDisplay), d);
   XPutImage(FDisplay, w.xid, FGc, &image, d.left, d.top, d.left, d.top, dw, dh);
 }
 
