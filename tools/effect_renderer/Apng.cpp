@@ -107,6 +107,10 @@ void TApngWriter::AddPngFrame(const std::vector<std::uint8_t>& png, int delayMs)
   FFrames.push_back(std::move(frame));
 }
 
+void TApngWriter::SetLastFrameDelay(int delayMs) {
+  if (!FFrames.empty()) FFrames.back().DelayMs = delayMs;
+}
+
 void TApngWriter::Save(const std::string& fileName) const {
   std::vector<std::uint8_t> out(kSignature, kSignature + sizeof kSignature);
   PutChunk(out, "IHDR", FHeader);

@@ -29,6 +29,8 @@ class TApngWriter {
   // The same for an image already encoded by EncodePng.
   void AddPngFrame(const std::vector<std::uint8_t>& png, int delayMs);
   int FrameCount() const { return static_cast<int>(FFrames.size()); }
+  // Changes how long the last frame added so far is shown.
+  void SetLastFrameDelay(int delayMs);
   // Writes the animation, played in an endless loop; throws EFCreateError when it cannot.
   void Save(const std::string& fileName) const;
 

@@ -32,12 +32,19 @@ void RunRegions(TEffectStage& stage, bool close) {
 }
 
 // Every distinct screen of the run as a numbered PNG, and the whole run as an animated PNG.
+// Inside the ticks the screens are only encoded; the files are written after the run, so that
+// a failure to write ends the program instead of being shown and passed over by the loop.
 void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
   std::filesystem::create_directories(dir);
-  std::vector<TPixels> frames;
+  TPixels last;
+  std::vector<std::vector<std::uint8_t>> frames;
+  TApngWriter animation;
   auto keep = [&] {
     TPixels screen = stage.Screen();
-    if (frames.empty() || !(frames.back() == screen)) frames.push_back(std::move(screen));
+    if (!frames.empty() && screen == last) return;
+    frames.push_back(EncodePng(screen));
+    animation.AddPngFrame(frames.back(), kTickDelayMs);
+    last = std::move(screen);
   };
   stage.OnRunStart = [&](bool) { keep(); };
   stage.OnTick = [&](const TTick&) { keep(); };
@@ -46,14 +53,12 @@ void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
   stage.OnRunStart = nullptr;
   stage.OnTick = nullptr;
 
-  TApngWriter animation;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04zu.png", i);
-    const std::vector<std::uint8_t> png = EncodePng(frames[i]);  // once for both files
-    WriteFileBytes(dir + "/" + name, png);
-    animation.AddPngFrame(png, i + 1 == frames.size() ? kHoldLastMs : kTickDelayMs);
+    WriteFileBytes(dir + "/" + name, frames[i]);
   }
+  animation.SetLastFrameDelay(kHoldLastMs);
   animation.Save(dir + "/run.png");
   std::printf(
       "wrote %zu frames to %s/frame-0000.png .. frame-%04zu.png and the animation %s/run.png\n",
@@ -106,6 +111,12 @@ int main(int argc, char** argv) {
     if (o.Regions) RunRegions(stage, o.Close);
     if (!o.OutDir.empty()) RunImages(stage, o.OutDir, o.Close);
     if (!o.SheetFile.empty()) RunSheet(stage, o);
+    // An exception inside a tick is shown by the application's loop, which then goes on.
+    if (!Application->ShownErrors().empty()) {
+      std::fprintf(stderr, "trevalo-render: failed: %s\n",
+                   Application->ShownErrors().front().c_str());
+      return 1;
+    }
   } catch (const Exception& e) {
     std::fprintf(stderr, "trevalo-render: %s\n", e.Message().c_str());
     return 1;
