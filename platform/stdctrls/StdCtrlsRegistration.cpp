@@ -162,6 +162,137 @@ void RegisterMenus() {
       });
 }
 
+const TIdentTable& ListBoxStyleIdents() {
+  static const TIdentTable t =
+      TIdentTable::Ordinal({"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"});
+  return t;
+}
+const TIdentTable& ScrollBarKindIdents() {
+  static const TIdentTable t = TIdentTable::Ordinal({"sbHorizontal", "sbVertical"});
+  return t;
+}
+const TIdentTable& PanelBevelIdents() {
+  static const TIdentTable t = TIdentTable::Ordinal({"bvNone", "bvLowered", "bvRaised", "bvSpace"});
+  return t;
+}
+const TIdentTable& OpenOptionIdents() {
+  static const TIdentTable t = TIdentTable::Ordinal({"ofReadOnly",
+                                                     "ofOverwritePrompt",
+                                                     "ofHideReadOnly",
+                                                     "ofNoChangeDir",
+                                                     "ofShowHelp",
+                                                     "ofNoValidate",
+                                                     "ofAllowMultiSelect",
+                                                     "ofExtensionDifferent",
+                                                     "ofPathMustExist",
+                                                     "ofFileMustExist",
+                                                     "ofCreatePrompt",
+                                                     "ofShareAware",
+                                                     "ofNoReadOnlyReturn",
+                                                     "ofNoTestFileCreate",
+                                                     "ofNoNetworkButton",
+                                                     "ofNoLongNames",
+                                                     "ofOldStyleDialog",
+                                                     "ofNoDereferenceLinks",
+                                                     "ofEnableIncludeNotify",
+                                                     "ofEnableSizing"});
+  return t;
+}
+
+void RegisterLists() {
+  TPublishClass<TCustomListBox, TCustomControl>()
+      .Enum("BorderStyle", BorderStyleIdents(), &TCustomListBox::BorderStyle,
+            &TCustomListBox::SetBorderStyle, bsSingle)
+      .Color("Color", &TControl::Color, &TControl::SetColor, clWindow,
+             [](TCustomListBox* C) { return !C->ParentColor(); })
+      .Boolean("ExtendedSelect", &TCustomListBox::ExtendedSelect,
+               &TCustomListBox::SetExtendedSelect, true)
+      .Boolean("IntegralHeight", &TCustomListBox::IntegralHeight,
+               &TCustomListBox::SetIntegralHeight, false)
+      .Integer("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight, 13,
+               [](TCustomListBox* C) { return C->Style() != lbStandard; })
+      .Object("Items", "TStrings", &TCustomListBox::Items)
+      .Boolean("MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect, false)
+      .Boolean("Sorted", &TCustomListBox::Sorted, &TCustomListBox::SetSorted, false)
+      .Enum("Style", ListBoxStyleIdents(), &TCustomListBox::Style, &TCustomListBox::SetStyle,
+            lbStandard)
+      .Boolean("TabStop", &TCustomListBox::TabStop, &TCustomListBox::SetTabStop, true)
+      .Event("OnDrawItem", &TCustomListBox::OnDrawItem)
+      .Event("OnMeasureItem", &TCustomListBox::OnMeasureItem)
+      .Hide("Caption");
+  TPublishClass<TListBox, TCustomListBox>();
+
+  TPublishClass<TScrollBar, TCustomControl>()
+      .Enum("Kind", ScrollBarKindIdents(), &TScrollBar::Kind, &TScrollBar::SetKind, sbHorizontal)
+      .Integer("LargeChange", &TScrollBar::LargeChange, &TScrollBar::SetLargeChange, 1)
+      .Integer("Max", &TScrollBar::Max, &TScrollBar::SetMax, 100)
+      .Integer("Min", &TScrollBar::Min, &TScrollBar::SetMin, 0)
+      .Integer("PageSize", &TScrollBar::PageSize, &TScrollBar::SetPageSize, 0)
+      .Integer("Position", &TScrollBar::Position, &TScrollBar::SetPosition, 0)
+      .Integer("SmallChange", &TScrollBar::SmallChange, &TScrollBar::SetSmallChange, 1)
+      .Boolean("TabStop", &TScrollBar::TabStop, &TScrollBar::SetTabStop, true)
+      .Event("OnChange", &TScrollBar::OnChange)
+      .Event("OnScroll", &TScrollBar::OnScroll)
+      .Hide("Caption");
+}
+
+void RegisterPanelsAndImages() {
+  TPublishClass<TSpeedButton, TGraphicControl>()
+      .Boolean("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp, false)
+      .Integer("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0)
+      .Boolean("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false)
+      .Boolean("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false)
+      .Object("Glyph", "TBitmap", &TSpeedButton::Glyph)
+      .Enum("Layout", ButtonLayoutIdents(), &TSpeedButton::Layout, &TSpeedButton::SetLayout,
+            blGlyphLeft)
+      .Integer("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin, -1)
+      .Integer("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1)
+      .Integer("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing, 4)
+      .Boolean("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent, true)
+      .Event("OnMouseEnter", &TSpeedButton::OnMouseEnter)
+      .Event("OnMouseLeave", &TSpeedButton::OnMouseLeave);
+
+  TPublishClass<TCustomPanel, TCustomControl>()
+      .Enum("Alignment", AlignmentIdents(), &TCustomPanel::Alignment, &TCustomPanel::SetAlignment,
+            taCenter)
+      .Enum("BevelInner", PanelBevelIdents(), &TCustomPanel::BevelInner,
+            &TCustomPanel::SetBevelInner, bvNone)
+      .Enum("BevelOuter", PanelBevelIdents(), &TCustomPanel::BevelOuter,
+            &TCustomPanel::SetBevelOuter, bvRaised)
+      .Integer("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1)
+      .Integer("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0)
+      .Enum("BorderStyle", BorderStyleIdents(), &TCustomPanel::BorderStyle,
+            &TCustomPanel::SetBorderStyle, bsNone)
+      .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace,
+             [](TCustomPanel* C) { return !C->ParentColor(); })
+      .Boolean("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint, true)
+      .Boolean("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked, false);
+  TPublishClass<TPanel, TCustomPanel>();
+
+  TPublishClass<TImage, TGraphicControl>()
+      .Boolean("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
+      .Boolean("Center", &TImage::Center, &TImage::SetCenter, false)
+      .Object("Picture", "TPicture", &TImage::Picture)
+      .Boolean("Proportional", &TImage::Proportional, &TImage::SetProportional, false)
+      .Boolean("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
+      .Boolean("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
+}
+
+void RegisterDialogs() {
+  TPublishClass<TOpenDialog, TComponent>()
+      .String("DefaultExt", &TOpenDialog::DefaultExt, &TOpenDialog::SetDefaultExt, "")
+      .String("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName, "")
+      .String("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter, "")
+      .Integer("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex, 1)
+      .String("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir, "")
+      .Set("Options", OpenOptionIdents(), &TOpenDialog::Options, &TOpenDialog::SetOptions,
+           TOpenOptions{ofHideReadOnly, ofEnableSizing})
+      .String("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle, "")
+      .Event("OnClose", &TOpenDialog::OnClose)
+      .Event("OnShow", &TOpenDialog::OnShow);
+  TPublishClass<TSaveDialog, TOpenDialog>();
+}
+
 }  // namespace
 
 void RegisterStdCtrlsClasses() {
@@ -172,6 +303,9 @@ void RegisterStdCtrlsClasses() {
     RegisterEdits();
     RegisterUpDowns();
     RegisterMenus();
+    RegisterLists();
+    RegisterPanelsAndImages();
+    RegisterDialogs();
     return true;
   }();
   (void)done;

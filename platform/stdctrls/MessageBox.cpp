@@ -1,0 +1,164 @@
+#include "platform/stdctrls/MessageBox.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/forms/Forms.h"
+#include "platform/graphics/DrawText.h"
+#include "platform/stdctrls/TButton.h"
+#include "platform/stdctrls/TLabel.h"
+
+namespace {
+
+TMessageBoxHook& Hook() {
+  static TMessageBoxHook hook;
+  return hook;
+}
+
+// The round icon of the box with its sign ("?" for a question, "!" for a warning, ...).
+class TDialogIcon : public TGraphicControl {
+ public:
+  TDialogIcon(TComponent* Owner, UINT Icon) : TGraphicControl(Owner), FIcon(Icon) {
+    SetBounds(0, 0, 32, 32);
+  }
+
+ protected:
+  void Paint() override {
+    TCanvas* c = Canvas();
+    const bool stop = FIcon == MB_ICONHAND;
+    const bool warn = FIcon == MB_ICONEXCLAMATION;
+    c->Pen->SetColor(clBlack);
+    c->Brush->SetColor(stop ? clRed : warn ? clYellow : FIcon == MB_ICONQUESTION ? clBlue : clNavy);
+    if (warn) {
+      const TPoint tri[] = {{16, 1}, {31, 29}, {1, 29}};
+      c->Polygon(tri);
+    } else {
+      c->Ellipse(1, 1, 31, 31);
+    }
+    c->Brush->SetStyle(bsClear);
+    c->Font->SetName("Arial");
+    c->Font->SetHeight(-20);
+    c->Font->SetStyle({fsBold});
+    c->Font->SetColor(warn ? clBlack : clWhite);
+    const char* sign = stop ? "X" : warn ? "!" : FIcon == MB_ICONQUESTION ? "?" : "i";
+    const TSize s = c->TextExtent(sign);
+    c->TextOut((32 - s.cx) / 2, (32 - s.cy) / 2 + (warn ? 3 : 0), sign);
+  }
+
+ private:
+  UINT FIcon;
+};
+
+struct ButtonSpec {
+  const char* Caption;
+  int Id;
+};
+
+std::vector<ButtonSpec> ButtonsOf(UINT Type) {
+  switch (Type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{"&Abort", IDABORT}, {"&Retry", IDRETRY}, {"&Ignore", IDIGNORE}};
+    case MB_YESNOCANCEL:
+      return {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}};
+    case MB_YESNO:
+      return {{"&Yes", IDYES}, {"&No", IDNO}};
+    case MB_RETRYCANCEL:
+      return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+    default:
+      return {{"OK", IDOK}};
+  }
+}
+
+// The answer of a box closed without a button.
+int DismissAnswer(const std::vector<ButtonSpec>& Buttons) {
+  for (const ButtonSpec& b : Buttons)
+    if (b.Id == IDCANCEL) return IDCANCEL;
+  for (const ButtonSpec& b : Buttons)
+    if (b.Id == IDNO) return IDNO;
+  return Buttons.size() == 1 ? Buttons[0].Id : IDCANCEL;
+}
+
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kGap = 6;
+constexpr int kMargin = 12;
+
+int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT Type) {
+  const std::vector<ButtonSpec> specs = ButtonsOf(Type);
+  TForm box(nullptr);
+  box.SetBorderStyle(bsDialog);
+  box.SetCaption(Caption);
+  box.SetColor(clBtnFace);
+  box.SetName("MessageBox");
+  const UINT icon = Type & MB_ICONMASK;
+  int textLeft = kMargin;
+  if (icon != 0) {
+    auto* i = new TDialogIcon(&box, icon);
+    i->SetParent(&box);
+    i->SetBounds(kMargin, kMargin, 32, 32);
+    textLeft += 32 + kMargin;
+  }
+  auto* label = new TLabel(&box);
+  label->SetParent(&box);
+  label->SetBounds(textLeft, kMargin, 10, 10);
+  label->SetShowAccelChar(false);
+  label->SetCaption(Text);
+  const int buttonsWidth =
+      static_cast<int>(specs.size()) * kButtonWidth + (static_cast<int>(specs.size()) - 1) * kGap;
+  const int clientWidth = std::max(textLeft + label->Width() + kMargin, buttonsWidth + 2 * kMargin);
+  const int textBottom = std::max(kMargin + 32, kMargin + label->Height());
+  const int clientHeight = textBottom + kMargin + kButtonHeight + kMargin;
+  const TRect ins = box.ClientInsets();
+  box.SetBounds(0, 0, clientWidth + ins.Left + ins.Right, clientHeight + ins.Top + ins.Bottom);
+  if (icon != 0 && label->Height() < 32) label->SetTop(kMargin + (32 - label->Height()) / 2);
+  // Centred over the owner's form, else on the screen.
+  auto* owner = dynamic_cast<TWinControl*>(FindControl(Owner));
+  if (owner != nullptr) owner = owner->RootParent();
+  const TRect area =
+      owner != nullptr ? owner->BoundsRect() : TRect(0, 0, Screen->Width(), Screen->Height());
+  box.SetBounds(area.Left + (area.Width() - box.Width()) / 2,
+                area.Top + (area.Height() - box.Height()) / 2, box.Width(), box.Height());
+  const int defaultIndex =
+      std::min(static_cast<int>(specs.size()) - 1, static_cast<int>((Type & MB_DEFMASK) >> 8));
+  int x = (clientWidth - buttonsWidth) / 2;
+  TButton* focus = nullptr;
+  for (size_t i = 0; i < specs.size(); ++i) {
+    auto* b = new TButton(&box);
+    b->SetParent(&box);
+    b->SetBounds(x, textBottom + kMargin, kButtonWidth, kButtonHeight);
+    b->SetCaption(specs[i].Caption);
+    b->SetModalResult(specs[i].Id);
+    b->SetDefault(static_cast<int>(i) == defaultIndex);
+    b->SetCancel(specs[i].Id == IDCANCEL || (specs.size() == 1));
+    b->SetTabOrder(static_cast<int>(i));
+    if (static_cast<int>(i) == defaultIndex) focus = b;
+    x += kButtonWidth + kGap;
+  }
+  box.OnShow = [focus](TObject*) {
+    if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+  };
+  const int result = box.ShowModal();
+  for (const ButtonSpec& b : specs)
+    if (b.Id == result) return result;
+  return DismissAnswer(specs);
+}
+
+}  // namespace
+
+TMessageBoxHook SetMessageBoxHook(TMessageBoxHook NewHook) {
+  TMessageBoxHook old = std::move(Hook());
+  Hook() = std::move(NewHook);
+  return old;
+}
+
+int MessageBox(HWND hWnd, const AnsiString& Text, const AnsiString& Caption, UINT Type) {
+  if (Hook()) return Hook()(Text, Caption, Type);
+  return RunBox(hWnd, Text, Caption, Type);
+}
+
+HWND GetActiveWindow() {
+  TWinControl* active = GetActiveTopLevel();
+  return active != nullptr ? active->Handle() : nullptr;
+}

@@ -1,0 +1,736 @@
+#include "platform/stdctrls/TCustomListBox.h"
+
+#include <algorithm>
+
+#include "platform/backend/VirtualKeys.h"
+#include "platform/stdctrls/ClassicLook.h"
+#include "platform/stdctrls/TListBoxStrings.h"
+
+namespace {
+constexpr int kBar = TScrollBarModel::kThickness;
+}
+
+TCustomListBox::TCustomListBox(TComponent* AOwner)
+    : TCustomControl(AOwner),
+      FItems(std::make_unique<TListBoxStrings>(this)),
+      FVTracker(&FVBar),
+      FHTracker(&FHBar) {
+  // Clicks are reported as selection changes (LBN_SELCHANGE), not by the control's click logic.
+  FControlStyle >> csClickEvents >> csAcceptsControls >> csSetCaption;
+  FControlStyle << csCaptureMouse << csDoubleClicks << csOpaque;
+  FHBar.Vertical = false;
+  FVTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_VSCROLL, MAKEWPARAM(Code, Pos), 0); };
+  FHTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_HSCROLL, MAKEWPARAM(Code, Pos), 0); };
+  FVTracker.OnChanged = [this] { Invalidate(); };
+  FHTracker.OnChanged = [this] { Invalidate(); };
+  SetBounds(FLeft, FTop, 121, 97);
+  SetTabStop(true);
+  SetParentColor(false);
+  SetColor(clWindow);
+}
+
+TCustomListBox::~TCustomListBox() = default;
+
+// --- properties -----------------------------------------------------------------------------
+
+TStrings* TCustomListBox::Items() const {
+  return FItems.get();
+}
+
+void TCustomListBox::SetItems(TStrings* Value) {
+  FItems->Assign(Value);
+}
+
+void TCustomListBox::SetSorted(bool Value) {
+  if (FSorted == Value) return;
+  FSorted = Value;
+  if (Value) SortItems();
+}
+
+void TCustomListBox::SetMultiSelect(bool Value) {
+  if (FMultiSelect == Value) return;
+  FMultiSelect = Value;
+  // Down to one selected item: the current one.
+  if (!Value)
+    for (int i = 0; i < static_cast<int>(FItemList.size()); ++i)
+      FItemList[static_cast<size_t>(i)].Selected = i == FCaret;
+  Invalidate();
+}
+
+void TCustomListBox::SetStyle(TListBoxStyle Value) {
+  if (FStyle == Value) return;
+  FStyle = Value;
+  for (int i = 0; i < static_cast<int>(FItemList.size()); ++i) {
+    int h = ItemHeight();
+    if (FStyle == lbOwnerDrawVariable) MeasureItem(i, h);
+    FItemList[static_cast<size_t>(i)].Height = h;
+  }
+  Invalidate();
+}
+
+int TCustomListBox::ItemHeight() const {
+  if (FStyle != lbStandard) return FItemHeight;
+  if (FFontHeight < 0) {
+    TCanvas measure;
+    measure.Font->Assign(Font());
+    FFontHeight = std::max(1, measure.TextHeight("Wg"));
+  }
+  return FFontHeight;
+}
+
+void TCustomListBox::SetItemHeight(int Value) {
+  if (Value <= 0 || Value == FItemHeight) return;
+  FItemHeight = Value;
+  if (FStyle == lbOwnerDrawFixed) Invalidate();
+}
+
+void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
+  if (FBorderStyle == Value) return;
+  FBorderStyle = Value;
+  Invalidate();
+}
+
+int TCustomListBox::RowHeight(int Index) const {
+  if (FStyle == lbOwnerDrawVariable) return FItemList[static_cast<size_t>(Index)].Height;
+  return ItemHeight();
+}
+
+// --- selection ------------------------------------------------------------------------------
+
+int TCustomListBox::ItemIndex() const {
+  if (FMultiSelect) return FCaret;
+  return FCaret >= 0 && FItemList[static_cast<size_t>(FCaret)].Selected ? FCaret : -1;
+}
+
+void TCustomListBox::SetItemIndex(int Value) {
+  const int n = static_cast<int>(FItemList.size());
+  if (Value < -1 || Value >= n) Value = -1;
+  if (FMultiSelect) {
+    FCaret = Value;
+  } else {
+    for (int i = 0; i < n; ++i) FItemList[static_cast<size_t>(i)].Selected = i == Value;
+    FCaret = Value;
+  }
+  FAnchor = Value;
+  if (Value >= 0) ScrollIntoView(Value);
+  Invalidate();
+}
+
+bool TCustomListBox::Selected(int Index) const {
+  if (Index < 0 || Index >= static_cast<int>(FItemList.size()))
+    throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+  return FItemList[static_cast<size_t>(Index)].Selected;
+}
+
+void TCustomListBox::SetSelected(int Index, bool Value) {
+  if (Index < 0 || Index >= static_cast<int>(FItemList.size()))
+    throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+  if (!FMultiSelect) {
+    if (Value)
+      SetItemIndex(Index);
+    else if (FCaret == Index)
+      SetItemIndex(-1);
+    return;
+  }
+  FItemList[static_cast<size_t>(Index)].Selected = Value;
+  Invalidate();
+}
+
+int TCustomListBox::SelCount() const {
+  if (!FMultiSelect) return -1;
+  return static_cast<int>(
+      std::count_if(FItemList.begin(), FItemList.end(), [](const Item& i) { return i.Selected; }));
+}
+
+void TCustomListBox::ClearSelection() {
+  for (Item& i : FItemList) i.Selected = false;
+  Invalidate();
+}
+
+void TCustomListBox::SelectAll() {
+  if (!FMultiSelect) return;
+  for (Item& i : FItemList) i.Selected = true;
+  Invalidate();
+}
+
+void TCustomListBox::SelectRange(int From, int To, bool Additive) {
+  if (From > To) std::swap(From, To);
+  for (int i = 0; i < static_cast<int>(FItemList.size()); ++i) {
+    Item& item = FItemList[static_cast<size_t>(i)];
+    if (i >= From && i <= To)
+      item.Selected = true;
+    else if (!Additive)
+      item.Selected = false;
+  }
+}
+
+void TCustomListBox::SelectByUser(int Index, TShiftState Shift, bool Mouse) {
+  const bool shift = Shift.Contains(ssShift);
+  const bool ctrl = Shift.Contains(ssCtrl);
+  std::vector<bool> before;
+  for (const Item& i : FItemList) before.push_back(i.Selected);
+  const int caretBefore = FCaret;
+  if (!FMultiSelect) {
+    for (Item& i : FItemList) i.Selected = false;
+    FItemList[static_cast<size_t>(Index)].Selected = true;
+    FAnchor = Index;
+  } else if (!FExtendedSelect) {
+    if (Mouse) FItemList[static_cast<size_t>(Index)].Selected ^= true;
+  } else if (shift && FAnchor >= 0) {
+    SelectRange(FAnchor, Index, ctrl);
+  } else if (ctrl) {
+    if (Mouse) FItemList[static_cast<size_t>(Index)].Selected ^= true;
+    FAnchor = Index;
+  } else {
+    for (Item& i : FItemList) i.Selected = false;
+    FItemList[static_cast<size_t>(Index)].Selected = true;
+    FAnchor = Index;
+  }
+  FCaret = Index;
+  ScrollIntoView(Index);
+  std::vector<bool> after;
+  for (const Item& i : FItemList) after.push_back(i.Selected);
+  if (before != after || caretBefore != FCaret) FSelChanged = true;
+  Invalidate();
+}
+
+void TCustomListBox::NotifySelChange() {
+  FSelChanged = false;
+  Perform(CN_COMMAND, MAKEWPARAM(0, LBN_SELCHANGE), 0);
+}
+
+// --- items ------------------------------------------------------------------------------------
+
+int TCustomListBox::SortedIndexOf(const AnsiString& S) const {
+  const AnsiString key = AnsiUpperCase(S);
+  auto it = std::upper_bound(
+      FItemList.begin(), FItemList.end(), key,
+      [](const AnsiString& k, const Item& i) { return k < AnsiUpperCase(i.Text); });
+  return static_cast<int>(it - FItemList.begin());
+}
+
+void TCustomListBox::SortItems() {
+  std::vector<std::pair<AnsiString, size_t>> keys;
+  for (size_t i = 0; i < FItemList.size(); ++i)
+    keys.push_back({AnsiUpperCase(FItemList[i].Text), i});
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Item> sorted;
+  int caret = -1, anchor = -1;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    sorted.push_back(FItemList[keys[k].second]);
+    if (static_cast<int>(keys[k].second) == FCaret) caret = static_cast<int>(k);
+    if (static_cast<int>(keys[k].second) == FAnchor) anchor = static_cast<int>(k);
+  }
+  FItemList = std::move(sorted);
+  FCaret = caret;
+  FAnchor = anchor;
+  Invalidate();
+}
+
+int TCustomListBox::InsertItem(int Index, const AnsiString& S, TObject* Object) {
+  Index = std::clamp(Index, 0, static_cast<int>(FItemList.size()));
+  Item item;
+  item.Text = S;
+  item.Object = Object;
+  item.Height = ItemHeight();
+  FItemList.insert(FItemList.begin() + Index, item);
+  if (FCaret >= Index) ++FCaret;
+  if (FAnchor >= Index) ++FAnchor;
+  if (FStyle == lbOwnerDrawVariable) {
+    int h = ItemHeight();
+    MeasureItem(Index, h);
+    FItemList[static_cast<size_t>(Index)].Height = std::max(1, h);
+  }
+  ItemsChanged();
+  return Index;
+}
+
+void TCustomListBox::DeleteItem(int Index) {
+  FItemList.erase(FItemList.begin() + Index);
+  if (FCaret == Index)
+    FCaret = -1;
+  else if (FCaret > Index)
+    --FCaret;
+  if (FAnchor == Index)
+    FAnchor = -1;
+  else if (FAnchor > Index)
+    --FAnchor;
+  ItemsChanged();
+}
+
+void TCustomListBox::Clear() {
+  FItemList.clear();
+  FCaret = FAnchor = -1;
+  FTopIndex = 0;
+  ItemsChanged();
+}
+
+void TCustomListBox::ItemsChanged() {
+  FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
+  Invalidate();
+}
+
+void TCustomListBox::MeasureItem(int Index, int& Height) {
+  if (OnMeasureItem) OnMeasureItem(this, Index, Height);
+}
+
+// --- geometry and scrolling -------------------------------------------------------------------
+
+bool TCustomListBox::NeedsVBar() const {
+  const int border = FBorderStyle == bsSingle ? 2 : 0;
+  int total = 0;
+  for (int i = 0; i < static_cast<int>(FItemList.size()); ++i) total += RowHeight(i);
+  const int h = Height() - 2 * border;
+  const int w = Width() - 2 * border;
+  if (total > h) return true;
+  // A horizontal bar takes room from the height.
+  return FExtent > w && total > h - kBar;
+}
+
+bool TCustomListBox::NeedsHBar() const {
+  const int border = FBorderStyle == bsSingle ? 2 : 0;
+  const int w = Width() - 2 * border - (NeedsVBar() ? kBar : 0);
+  return FExtent > w;
+}
+
+TRect TCustomListBox::ClientInsets() const {
+  const int border = FBorderStyle == bsSingle ? 2 : 0;
+  TRect ins(border, border, border, border);
+  if (NeedsVBar()) ins.Right += kBar;
+  if (NeedsHBar()) ins.Bottom += kBar;
+  return ins;
+}
+
+int TCustomListBox::VisibleItems() {
+  const int h = ClientHeight();
+  int y = 0, n = 0;
+  for (int i = FTopIndex; i < static_cast<int>(FItemList.size()); ++i) {
+    y += RowHeight(i);
+    if (y > h && n > 0) break;
+    ++n;
+  }
+  return n;
+}
+
+int TCustomListBox::MaxTopIndex() {
+  const int count = static_cast<int>(FItemList.size());
+  const int h = ClientHeight();
+  int y = 0;
+  int top = count;
+  while (top > 0 && y + RowHeight(top - 1) <= h) y += RowHeight(--top);
+  return std::min(top, std::max(0, count - 1));
+}
+
+int TCustomListBox::PageItems() {
+  return std::max(1, VisibleItems());
+}
+
+void TCustomListBox::SetTopIndex(int Value) {
+  Value = std::clamp(Value, 0, MaxTopIndex());
+  if (Value == FTopIndex) return;
+  FTopIndex = Value;
+  Invalidate();
+}
+
+void TCustomListBox::SetScrollX(int Value) {
+  Value = std::clamp(Value, 0, std::max(0, FExtent - ClientWidth()));
+  if (Value == FScrollX) return;
+  FScrollX = Value;
+  Invalidate();
+}
+
+void TCustomListBox::ScrollIntoView(int Index) {
+  if (Index < 0) return;
+  if (Index < FTopIndex) {
+    SetTopIndex(Index);
+    return;
+  }
+  while (Index >= FTopIndex + VisibleItems() && FTopIndex < MaxTopIndex()) ++FTopIndex;
+  Invalidate();
+}
+
+TRect TCustomListBox::ItemRect(int Index) {
+  int y = 0;
+  if (Index >= FTopIndex)
+    for (int i = FTopIndex; i < Index; ++i) y += RowHeight(i);
+  else
+    for (int i = Index; i < FTopIndex; ++i) y -= RowHeight(i);
+  const int right = std::max(ClientWidth(), FExtent) - FScrollX;
+  return {-FScrollX, y, right, y + RowHeight(Index)};
+}
+
+int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) {
+  const int count = static_cast<int>(FItemList.size());
+  if (count == 0) return -1;
+  if (Pos.y < 0) return Existing ? -1 : std::max(0, FTopIndex - 1);
+  int y = 0;
+  for (int i = FTopIndex; i < count; ++i) {
+    y += RowHeight(i);
+    if (Pos.y < y) return i;
+  }
+  return Existing ? -1 : count - 1;
+}
+
+void TCustomListBox::Scrolled(bool Vertical, int Code, int Pos) {
+  if (Vertical) {
+    switch (Code) {
+      case SB_LINEUP:
+        SetTopIndex(FTopIndex - 1);
+        break;
+      case SB_LINEDOWN:
+        SetTopIndex(FTopIndex + 1);
+        break;
+      case SB_PAGEUP:
+        SetTopIndex(FTopIndex - PageItems());
+        break;
+      case SB_PAGEDOWN:
+        SetTopIndex(FTopIndex + PageItems());
+        break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION:
+        SetTopIndex(Pos);
+        break;
+      case SB_TOP:
+        SetTopIndex(0);
+        break;
+      case SB_BOTTOM:
+        SetTopIndex(MaxTopIndex());
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  TCanvas measure;
+  measure.Font->Assign(Font());
+  const int step = std::max(1, measure.TextWidth("0"));
+  switch (Code) {
+    case SB_LINELEFT:
+      SetScrollX(FScrollX - step);
+      break;
+    case SB_LINERIGHT:
+      SetScrollX(FScrollX + step);
+      break;
+    case SB_PAGELEFT:
+      SetScrollX(FScrollX - ClientWidth());
+      break;
+    case SB_PAGERIGHT:
+      SetScrollX(FScrollX + ClientWidth());
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      SetScrollX(Pos);
+      break;
+    case SB_LEFT:
+      SetScrollX(0);
+      break;
+    case SB_RIGHT:
+      SetScrollX(FExtent);
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomListBox::SyncBars() {
+  const int w = Width(), h = Height();
+  const int border = FBorderStyle == bsSingle ? 2 : 0;
+  const TRect ins = ClientInsets();
+  const bool v = NeedsVBar(), hz = NeedsHBar();
+  FVBar.Bounds = v ? TRect(w - border - kBar, border, w - border, h - ins.Bottom) : TRect();
+  FHBar.Bounds = hz ? TRect(border, h - border - kBar, w - ins.Right, h - border) : TRect();
+  const int count = static_cast<int>(FItemList.size());
+  FVBar.Min = 0;
+  FVBar.Max = std::max(0, count - 1);
+  FVBar.Page = std::max(1, VisibleItems());
+  FVBar.Pos = FTopIndex;
+  FVBar.Enabled = IsEnabledInTree();
+  FHBar.Min = 0;
+  FHBar.Max = std::max(0, FExtent - 1);
+  FHBar.Page = std::max(1, ClientWidth());
+  FHBar.Pos = FScrollX;
+  FHBar.Enabled = IsEnabledInTree();
+}
+
+// --- messages and input -----------------------------------------------------------------------
+
+void TCustomListBox::Dispatch(TMessage& Message) {
+  const int count = static_cast<int>(FItemList.size());
+  switch (Message.Msg) {
+    case WM_GETDLGCODE:
+      Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      return;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+      Scrolled(Message.Msg == WM_VSCROLL, LOWORD(Message.WParam), HIWORD(Message.WParam));
+      return;
+    case CN_COMMAND:
+      if (HIWORD(Message.WParam) == LBN_SELCHANGE) Click();
+      if (HIWORD(Message.WParam) == LBN_DBLCLK) DblClick();
+      return;
+    case CM_GETSCROLLINFO: {
+      auto* info = reinterpret_cast<TScrollInfo*>(Message.LParam);
+      if (info == nullptr) return;
+      SyncBars();
+      const TScrollBarModel& bar = Message.WParam == SB_VERT ? FVBar : FHBar;
+      info->nMin = bar.Min;
+      info->nMax = bar.Max;
+      info->nPage = static_cast<UINT>(bar.Page);
+      info->nPos = bar.Pos;
+      info->nTrackPos = bar.Pos;
+      Message.Result = 1;
+      return;
+    }
+    case LB_SETHORIZONTALEXTENT:
+      FExtent = std::max(0, static_cast<int>(Message.WParam));
+      SetScrollX(FScrollX);
+      Invalidate();
+      return;
+    case LB_GETHORIZONTALEXTENT:
+      Message.Result = FExtent;
+      return;
+    case LB_GETTOPINDEX:
+      Message.Result = FTopIndex;
+      return;
+    case LB_SETTOPINDEX:
+      SetTopIndex(static_cast<int>(Message.WParam));
+      return;
+    case LB_GETCOUNT:
+      Message.Result = count;
+      return;
+    case LB_GETCURSEL:
+      Message.Result = ItemIndex();
+      return;
+    case LB_SETCURSEL:
+      SetItemIndex(static_cast<int>(Message.WParam));
+      return;
+    case LB_GETITEMHEIGHT:
+      Message.Result = ItemHeight();
+      return;
+    case LB_GETITEMRECT:
+      if (auto* r = reinterpret_cast<TRect*>(Message.LParam);
+          r != nullptr && static_cast<int>(Message.WParam) < count) {
+        *r = ItemRect(static_cast<int>(Message.WParam));
+        Message.Result = 1;
+      }
+      return;
+    case LB_ITEMFROMPOINT:
+      Message.Result = ItemAtPos(LParamToPoint(Message.LParam), false);
+      return;
+    case CM_FONTCHANGED:
+      FFontHeight = -1;
+      break;
+    case WM_CANCELMODE:
+      if (FTracking != nullptr) FTracking->Cancel();
+      FTracking = nullptr;
+      FTrackingSelect = false;
+      break;
+    default:
+      break;
+  }
+  TCustomControl::Dispatch(Message);
+}
+
+void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) {
+    if (CanFocus() && !Focused()) SetFocus();
+    if (!ClientRect().Contains({X, Y})) {
+      const TRect ins = ClientInsets();
+      const TPoint q{X + ins.Left, Y + ins.Top};
+      SyncBars();
+      if (FVBar.Bounds.Contains(q)) FTracking = &FVTracker;
+      if (FHBar.Bounds.Contains(q)) FTracking = &FHTracker;
+      if (FTracking != nullptr) FTracking->MouseDown(q);
+      return;
+    }
+    const int index = ItemAtPos({X, Y}, true);
+    if (index >= 0) {
+      if (Shift.Contains(ssDouble)) {
+        Perform(CN_COMMAND, MAKEWPARAM(0, LBN_DBLCLK), 0);
+      } else {
+        SelectByUser(index, Shift, true);
+        FTrackingSelect = true;
+      }
+    }
+  }
+  TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
+  const TRect ins = ClientInsets();
+  if (FTracking != nullptr) {
+    SyncBars();
+    FTracking->MouseMove({X + ins.Left, Y + ins.Top});
+    return;
+  }
+  if (FTrackingSelect && Shift.Contains(ssLeft) && !FItemList.empty()) {
+    const int index = ItemAtPos({X, Y}, false);
+    // Dragging selects from the anchor in an extended list and follows in a single one.
+    if (index >= 0 && index != FCaret && (!FMultiSelect || FExtendedSelect)) {
+      if (FMultiSelect) {
+        SelectRange(FAnchor, index, false);
+        FCaret = index;
+        ScrollIntoView(index);
+        FSelChanged = true;
+        Invalidate();
+      } else {
+        SelectByUser(index, {}, true);
+      }
+    }
+  }
+  TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft && FTracking != nullptr) {
+    const TRect ins = ClientInsets();
+    TScrollBarTracker* t = FTracking;
+    FTracking = nullptr;
+    SyncBars();
+    t->MouseUp({X + ins.Left, Y + ins.Top});
+    return;
+  }
+  if (Button == mbLeft && FTrackingSelect) {
+    FTrackingSelect = false;
+    NotifySelChange();
+  }
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+bool TCustomListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  SetTopIndex(FTopIndex - WheelDelta / 120 * 3);
+  return true;
+}
+
+void TCustomListBox::KeyDown(Word& Key, TShiftState Shift) {
+  TCustomControl::KeyDown(Key, Shift);
+  const int count = static_cast<int>(FItemList.size());
+  if (count == 0) return;
+  const int from = std::max(0, FCaret);
+  int to = -1;
+  switch (Key) {
+    case VK_UP:
+      to = FCaret < 0 ? 0 : from - 1;
+      break;
+    case VK_DOWN:
+      to = FCaret < 0 ? 0 : from + 1;
+      break;
+    case VK_PRIOR:
+      to = from - std::max(1, PageItems() - 1);
+      break;
+    case VK_NEXT:
+      to = from + std::max(1, PageItems() - 1);
+      break;
+    case VK_HOME:
+      to = 0;
+      break;
+    case VK_END:
+      to = count - 1;
+      break;
+    case VK_SPACE:
+      if (FMultiSelect && FCaret >= 0) {
+        FItemList[static_cast<size_t>(FCaret)].Selected ^= true;
+        FAnchor = FCaret;
+        Invalidate();
+        NotifySelChange();
+      }
+      return;
+    default:
+      return;
+  }
+  to = std::clamp(to, 0, count - 1);
+  // Ctrl moves only the focus in an extended list; a plain list moves it in any case.
+  if (FMultiSelect && (!FExtendedSelect || (Shift.Contains(ssCtrl) && !Shift.Contains(ssShift)))) {
+    FCaret = to;
+    ScrollIntoView(to);
+    Invalidate();
+    return;
+  }
+  SelectByUser(to, Shift, false);
+  if (FSelChanged) NotifySelChange();
+}
+
+void TCustomListBox::KeyPress(char& Key) {
+  TCustomControl::KeyPress(Key);
+  const auto c = static_cast<unsigned char>(Key);
+  const int count = static_cast<int>(FItemList.size());
+  if (c <= ' ' || count == 0) return;
+  const AnsiString key = AnsiUpperCase(AnsiString(1, Key));
+  for (int k = 1; k <= count; ++k) {
+    const int i = (std::max(FCaret, -1) + k) % count;
+    const AnsiString& text = FItemList[static_cast<size_t>(i)].Text;
+    if (!text.empty() && AnsiUpperCase(text.substr(0, 1)) == key) {
+      SelectByUser(i, {}, false);
+      if (FSelChanged) NotifySelChange();
+      return;
+    }
+  }
+}
+
+void TCustomListBox::DoEnter() {
+  Invalidate();
+  TCustomControl::DoEnter();
+}
+
+void TCustomListBox::DoExit() {
+  Invalidate();
+  TCustomControl::DoExit();
+}
+
+// --- painting ---------------------------------------------------------------------------------
+
+void TCustomListBox::DrawItem(int Index, TRect Rect, TOwnerDrawState) {
+  TCanvas* c = Canvas();
+  c->FillRect(Rect);
+  c->Brush->SetStyle(bsClear);
+  c->TextOut(Rect.Left + 2, Rect.Top, FItemList[static_cast<size_t>(Index)].Text);
+  c->Brush->SetStyle(bsSolid);
+}
+
+void TCustomListBox::Paint() {
+  TCanvas* c = Canvas();
+  const TRect client = ClientRect();
+  c->Brush->SetStyle(bsSolid);
+  c->Brush->SetColor(Color());
+  c->FillRect(client);
+  const int count = static_cast<int>(FItemList.size());
+  const bool enabled = IsEnabledInTree();
+  for (int i = FTopIndex; i < count; ++i) {
+    const TRect r = ItemRect(i);
+    if (r.Top >= client.Bottom) break;
+    TOwnerDrawState state;
+    const bool selected = FItemList[static_cast<size_t>(i)].Selected;
+    if (selected) state << odSelected;
+    if (i == FCaret && Focused()) state << odFocused;
+    if (!enabled) state << odDisabled;
+    c->Font->Assign(Font());
+    c->Pen->SetColor(clBlack);
+    c->Brush->SetStyle(bsSolid);
+    if (selected) {
+      c->Brush->SetColor(clHighlight);
+      c->Font->SetColor(clHighlightText);
+    } else {
+      c->Brush->SetColor(Color());
+      if (!enabled) c->Font->SetColor(clGrayText);
+    }
+    if (FStyle != lbStandard && OnDrawItem)
+      OnDrawItem(this, i, r, state);
+    else
+      DrawItem(i, r, state);
+    if (state.Contains(odFocused)) look::DrawFocusRect(c, TRect(0, r.Top, client.Right, r.Bottom));
+  }
+}
+
+void TCustomListBox::PaintNonClient(TCanvas* Canvas) {
+  if (FBorderStyle == bsSingle) look::DrawSunkenBorder(Canvas, TRect(0, 0, Width(), Height()));
+  SyncBars();
+  if (!FVBar.Bounds.IsEmpty()) FVBar.Paint(Canvas, FVTracker.Pressed());
+  if (!FHBar.Bounds.IsEmpty()) FHBar.Paint(Canvas, FHTracker.Pressed());
+  if (!FVBar.Bounds.IsEmpty() && !FHBar.Bounds.IsEmpty()) {
+    Canvas->Brush->SetColor(clBtnFace);
+    Canvas->FillRect(
+        TRect(FVBar.Bounds.Left, FHBar.Bounds.Top, FVBar.Bounds.Right, FHBar.Bounds.Bottom));
+  }
+}

@@ -1,0 +1,235 @@
+#include "platform/stdctrls/TSpeedButton.h"
+
+#include <algorithm>
+
+#include "platform/controls/TWinControl.h"
+#include "platform/graphics/DrawText.h"
+#include "platform/stdctrls/ClassicLook.h"
+
+TSpeedButton::TSpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+  FControlStyle = {csCaptureMouse, csDoubleClicks, csOpaque};
+  SetBounds(FLeft, FTop, 23, 22);
+  SetParentColor(false);
+  SetColor(clBtnFace);
+  FGlyph->OnChange = [this](TObject*) { Invalidate(); };
+}
+
+TSpeedButton::~TSpeedButton() {
+  FGlyph->OnChange = nullptr;
+}
+
+void TSpeedButton::SetAllowAllUp(bool Value) {
+  if (FAllowAllUp == Value) return;
+  FAllowAllUp = Value;
+  // The whole group shares the setting.
+  if (FGroupIndex != 0 && Parent() != nullptr)
+    for (int i = 0; i < Parent()->ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TSpeedButton*>(Parent()->Controls(i)))
+        if (b != this && b->FGroupIndex == FGroupIndex) b->FAllowAllUp = Value;
+}
+
+void TSpeedButton::SetGroupIndex(int Value) {
+  if (FGroupIndex == Value) return;
+  FGroupIndex = Value;
+  UpdateExclusive();
+}
+
+void TSpeedButton::SetDown(bool Value) {
+  if (FGroupIndex == 0) Value = false;
+  if (Value == FDown) return;
+  if (FDown && !FAllowAllUp && !ComponentState().Contains(csLoading)) {
+    // The last down button of a group cannot come up on its own.
+    bool otherDown = false;
+    if (Parent() != nullptr)
+      for (int i = 0; i < Parent()->ControlCount(); ++i)
+        if (auto* b = dynamic_cast<TSpeedButton*>(Parent()->Controls(i)))
+          if (b != this && b->FGroupIndex == FGroupIndex && b->FDown) otherDown = true;
+    if (!otherDown) return;
+  }
+  FDown = Value;
+  FState = Value ? bsExclusive : bsUp;
+  Invalidate();
+  if (Value) UpdateExclusive();
+}
+
+void TSpeedButton::SetFlat(bool Value) {
+  if (FFlat == Value) return;
+  FFlat = Value;
+  Invalidate();
+}
+
+void TSpeedButton::SetGlyph(TBitmap* Value) {
+  FGlyph->Assign(Value);
+  // A strip of square-ish cells sets the number of glyphs by itself.
+  if (Value != nullptr && Value->Height() > 0 && Value->Width() % Value->Height() == 0) {
+    const int n = Value->Width() / Value->Height();
+    if (n >= 1 && n <= 4) FNumGlyphs = n;
+  }
+  Invalidate();
+}
+
+void TSpeedButton::SetNumGlyphs(int Value) {
+  Value = std::clamp(Value, 1, 4);
+  if (FNumGlyphs == Value) return;
+  FNumGlyphs = Value;
+  Invalidate();
+}
+
+void TSpeedButton::SetLayout(TButtonLayout Value) {
+  if (FLayout == Value) return;
+  FLayout = Value;
+  Invalidate();
+}
+
+void TSpeedButton::SetMargin(int Value) {
+  if (FMargin == Value) return;
+  FMargin = std::max(-1, Value);
+  Invalidate();
+}
+
+void TSpeedButton::SetSpacing(int Value) {
+  if (FSpacing == Value) return;
+  FSpacing = Value;
+  Invalidate();
+}
+
+void TSpeedButton::SetTransparent(bool Value) {
+  if (FTransparent == Value) return;
+  FTransparent = Value;
+  Invalidate();
+}
+
+void TSpeedButton::UpdateExclusive() {
+  if (FGroupIndex == 0 || Parent() == nullptr) return;
+  for (int i = 0; i < Parent()->ControlCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(Parent()->Controls(i)))
+      if (b != this) b->ButtonPressed(FGroupIndex, this);
+}
+
+void TSpeedButton::ButtonPressed(int Group, TSpeedButton* Sender) {
+  if (Group != FGroupIndex) return;
+  if (Sender->FDown && FDown) {
+    FDown = false;
+    FState = bsUp;
+    Invalidate();
+  }
+  FAllowAllUp = Sender->FAllowAllUp;
+}
+
+void TSpeedButton::Click() {
+  TGraphicControl::Click();
+}
+
+void TSpeedButton::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case CM_MOUSEENTER:
+      FMouseInControl = true;
+      if (FFlat) Invalidate();
+      if (OnMouseEnter) OnMouseEnter(this);
+      break;
+    case CM_MOUSELEAVE:
+      FMouseInControl = false;
+      if (FFlat) Invalidate();
+      if (OnMouseLeave) OnMouseLeave(this);
+      break;
+    case CM_ENABLEDCHANGED:
+      if (!Enabled()) {
+        FDragging = false;
+        if (!FDown) FState = bsUp;
+      }
+      Invalidate();
+      break;
+    case WM_CANCELMODE:
+      if (FDragging) {
+        FDragging = false;
+        FState = FDown ? bsExclusive : bsUp;
+        Invalidate();
+      }
+      break;
+    case CM_TEXTCHANGED:
+    case CM_FONTCHANGED:
+      Invalidate();
+      break;
+    default:
+      break;
+  }
+  TGraphicControl::Dispatch(Message);
+}
+
+void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TGraphicControl::MouseDown(Button, Shift, X, Y);
+  if (Button != mbLeft || !IsEnabledInTree()) return;
+  if (!FDown) {
+    FState = bsDown;
+    Invalidate();
+  }
+  FDragging = true;
+}
+
+void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y) {
+  TGraphicControl::MouseMove(Shift, X, Y);
+  if (!FDragging) return;
+  const bool inside = ClientRect().Contains({X, Y});
+  const TButtonState s = !inside ? (FDown ? bsExclusive : bsUp) : (FDown ? bsExclusive : bsDown);
+  if (s != FState) {
+    FState = s;
+    Invalidate();
+  }
+}
+
+void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TGraphicControl::MouseUp(Button, Shift, X, Y);
+  if (Button != mbLeft || !FDragging) return;
+  FDragging = false;
+  const bool inside = ClientRect().Contains({X, Y});
+  if (FGroupIndex == 0) {
+    FState = bsUp;
+    Invalidate();
+  } else if (inside) {
+    SetDown(!FDown);
+  } else {
+    FState = FDown ? bsExclusive : bsUp;
+    Invalidate();
+  }
+  if (inside) Click();
+}
+
+void TSpeedButton::Paint() {
+  TCanvas* c = Canvas();
+  const TRect r = ClientRect();
+  const bool enabled = IsEnabledInTree();
+  const bool pressed = FState == bsDown || FState == bsExclusive;
+  const bool showEdge = !FFlat || pressed || (FMouseInControl && enabled) || Designing();
+  if (FFlat && FTransparent && !pressed) {
+    // A flat button lets its parent show through.
+    PaintParentBackground(c);
+  } else {
+    c->Brush->SetColor(FState == bsExclusive && !FMouseInControl ? clBtnHighlight : Color());
+    c->FillRect(r);
+    if (FState == bsExclusive) {
+      for (int y = r.Top + 1; y < r.Bottom - 1; ++y)
+        for (int x = r.Left + 1 + (y & 1); x < r.Right - 1; x += 2) c->SetPixel(x, y, clBtnFace);
+    }
+  }
+  if (showEdge) {
+    TRect e = r;
+    if (FFlat)
+      DrawEdge(c, &e, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    else
+      DrawEdge(c, &e, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  }
+  c->Font->Assign(Font());
+  const TSize glyph = glyphs::CellSize(FGlyph.get(), FNumGlyphs);
+  TRect measure;
+  if (!Caption().empty()) DrawText(c, Caption(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
+  TRect face(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
+  if (pressed) face = face.Offset(1, 1);
+  const auto place =
+      glyphs::Place(face, glyph, {measure.Width(), measure.Height()}, FLayout, FMargin, FSpacing);
+  const TButtonState cell = !enabled ? bsDisabled : FState;
+  glyphs::DrawCell(c, FGlyph.get(), FNumGlyphs, cell, place.GlyphPos.x, place.GlyphPos.y);
+  if (!Caption().empty())
+    look::DrawCaption(c, Caption(), place.TextRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                      enabled);
+}

@@ -1,0 +1,73 @@
+// TSpeedButton: a graphic button with a glyph (NumGlyphs cells: up, disabled, down, exclusive)
+// and a caption. A left press and release on it clicks it. With a GroupIndex it stays down
+// after a click and the other buttons of its group on the same parent come up; with AllowAllUp
+// a click on the down button raises it, otherwise one button of the group stays down. Flat
+// buttons show their edge only while the pointer is over them or they are down.
+#pragma once
+
+#include <memory>
+
+#include "platform/controls/TGraphicControl.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/stdctrls/ButtonGlyph.h"
+
+class TSpeedButton : public TGraphicControl {
+ public:
+  explicit TSpeedButton(TComponent* AOwner);
+  ~TSpeedButton() override;
+
+  bool AllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool Value);
+  int GroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(int Value);
+  bool Down() const { return FDown; }
+  void SetDown(bool Value);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool Value);
+  TBitmap* Glyph() const { return FGlyph.get(); }
+  void SetGlyph(TBitmap* Value);
+  int NumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(int Value);
+  TButtonLayout Layout() const { return FLayout; }
+  void SetLayout(TButtonLayout Value);
+  int Margin() const { return FMargin; }
+  void SetMargin(int Value);
+  int Spacing() const { return FSpacing; }
+  void SetSpacing(int Value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  // The look it has now (up, down while pressed, exclusive when latched down).
+  TButtonState State() const { return FState; }
+  bool MouseInControl() const { return FMouseInControl; }
+
+  void Click() override;
+  void Dispatch(TMessage& Message) override;
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+ private:
+  // Tells the other buttons of the group on the parent that this one went down.
+  void UpdateExclusive();
+  void ButtonPressed(int Group, TSpeedButton* Sender);
+
+  bool FAllowAllUp = false;
+  int FGroupIndex = 0;
+  bool FDown = false;
+  bool FFlat = false;
+  std::unique_ptr<TBitmap> FGlyph;
+  int FNumGlyphs = 1;
+  TButtonLayout FLayout = blGlyphLeft;
+  int FMargin = -1;
+  int FSpacing = 4;
+  bool FTransparent = true;
+  TButtonState FState = bsUp;
+  bool FDragging = false;  // the left button went down on it and is still held
+  bool FMouseInControl = false;
+};

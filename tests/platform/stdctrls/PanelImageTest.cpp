@@ -1,0 +1,85 @@
+// TPanel and TImage: bevels and the aligned children inside them, the caption, and the
+// image's picture placement, canvas and auto size.
+#include "StdCtrlsHost.h"
+
+namespace {
+
+class PanelImageTest : public StdCtrlsTest {
+ protected:
+  std::uint32_t Pixel(TControl* c, int x, int y) {
+    const TPoint p = At(c, x, y);
+    return hb->Screenshot().At(p.x, p.y) & 0xFFFFFF;
+  }
+};
+
+TEST_F(PanelImageTest, BevelsAndAlignedChildren) {
+  auto* panel = Make<TPanel>(10, 10, 200, 100);
+  panel->SetCaption("");
+  panel->SetBevelOuter(bvRaised);
+  panel->SetBevelInner(bvLowered);
+  panel->SetBevelWidth(2);
+  panel->SetBorderWidth(3);
+  auto* top = new TPanel(form);
+  top->SetParent(panel);
+  top->SetHeight(31);
+  top->SetAlign(alTop);
+  Pump();
+  EXPECT_EQ(top->BoundsRect(), TRect(7, 7, 193, 38));
+  // Raised outside: light on the top-left, dark on the bottom-right.
+  EXPECT_EQ(Pixel(panel, 0, 50), ColorToPixel(clBtnHighlight) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(panel, 199, 50), ColorToPixel(clBtnShadow) & 0xFFFFFF);
+  // Lowered inside the border: dark on the top-left.
+  EXPECT_EQ(Pixel(panel, 5, 60), ColorToPixel(clBtnShadow) & 0xFFFFFF);
+  // Children keep the panel's own coordinates.
+  auto* b = new TButton(form);
+  b->SetParent(top);
+  b->SetBounds(4, 4, 23, 22);
+  EXPECT_EQ(b->ClientToScreen({0, 0}), panel->ClientToScreen({7 + 4, 7 + 4}));
+}
+
+TEST_F(PanelImageTest, CaptionIsDrawnCentred) {
+  auto* panel = Make<TPanel>(10, 10, 200, 40);
+  panel->SetCaption("Menu");
+  Pump();
+  int ink = 0;
+  for (int x = 60; x < 140; ++x)
+    for (int y = 10; y < 30; ++y)
+      if (Pixel(panel, x, y) != (ColorToPixel(clBtnFace) & 0xFFFFFF)) ++ink;
+  EXPECT_GT(ink, 20);
+}
+
+TEST_F(PanelImageTest, ImagePlacementAndCanvas) {
+  auto* image = Make<TImage>(10, 10, 100, 100);
+  TBitmap red(20, 10);
+  red.Canvas()->Brush->SetColor(clRed);
+  red.Canvas()->FillRect(TRect(0, 0, 20, 10));
+  image->Picture()->Assign(&red);
+  Pump();
+  EXPECT_EQ(Pixel(image, 5, 5), ColorToPixel(clRed) & 0xFFFFFF);
+  EXPECT_NE(Pixel(image, 50, 50), ColorToPixel(clRed) & 0xFFFFFF);
+  image->SetCenter(true);
+  EXPECT_EQ(image->DestRect(), TRect(40, 45, 60, 55));
+  image->SetStretch(true);
+  Pump();
+  EXPECT_EQ(Pixel(image, 90, 90), ColorToPixel(clRed) & 0xFFFFFF);
+  image->SetProportional(true);
+  EXPECT_EQ(image->DestRect(), TRect(0, 25, 100, 75));
+  // The canvas draws into the picture, and the control shows it.
+  image->Canvas()->Brush->SetColor(clBlue);
+  image->Canvas()->FillRect(TRect(0, 0, 20, 10));
+  Pump();
+  EXPECT_EQ(image->Picture()->Bitmap()->Canvas()->Pixels(3, 3), clBlue);
+  EXPECT_EQ(Pixel(image, 50, 50), ColorToPixel(clBlue) & 0xFFFFFF);
+  image->SetAutoSize(true);
+  EXPECT_EQ(image->Width(), 20);
+  EXPECT_EQ(image->Height(), 10);
+}
+
+TEST_F(PanelImageTest, EmptyImageCanvasTakesTheControlSize) {
+  auto* image = Make<TImage>(10, 10, 64, 32);
+  image->Canvas()->Pen->SetColor(clBlack);
+  EXPECT_EQ(image->Picture()->Width(), 64);
+  EXPECT_EQ(image->Picture()->Height(), 32);
+}
+
+}  // namespace
