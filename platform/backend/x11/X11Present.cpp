@@ -237,7 +237,10 @@ bool X11Backend::RestoreFromFrame(WindowState& w, const Box& box) {
 
 void X11Backend::Present(WindowId window, const PixelView& pixels, const Box& damage) {
   WindowState* w = Find(window);
-  if (w == nullptr || pixels.pixels == nullptr || pixels.width <= 0 || pixels.height <= 0) return;
+  if (w == nullptr || pixels.pixels == nullptr || pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.stride < pixels.width) {
+    return;
+  }
   const Box d{std::max(damage.left, 0), std::max(damage.top, 0),
               std::min({damage.right, pixels.width, w->width}),
               std::min({damage.bottom, pixels.height, w->height})};
