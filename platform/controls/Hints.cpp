@@ -143,6 +143,9 @@ void THintWindow::CreateHandle() {
   p.top = FTop;
   p.width = std::max(1, FWidth);
   p.height = std::max(1, FHeight);
+  // Tied to its form's window, so that a window manager keeps it with the form.
+  auto* form = dynamic_cast<TWinControl*>(Owner());
+  if (form != nullptr && form->Surface() != nullptr) p.transient_for = form->Surface()->Window();
   SetSurface(std::make_unique<TWindowSurface>(this, p));
   TCustomControl::CreateHandle();
 }
