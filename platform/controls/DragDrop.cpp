@@ -136,7 +136,7 @@ struct DragEngine {
     }
     if (M.Msg == WM_KEYDOWN && M.WParam == VK_ESCAPE) return Finish(false);
     if (M.Msg == WM_KEYDOWN || M.Msg == WM_KEYUP || M.Msg == WM_CHAR) return;  // swallowed
-    TWndMethod pass = keyTarget == source ? savedSource : savedKey;
+    TWndMethod pass = savedKey;
     if (pass) pass(M);
   }
 
