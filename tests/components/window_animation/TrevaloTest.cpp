@@ -285,6 +285,22 @@ TEST_F(TrevaloTest, FreeingTheComponentWhileCloseWaitsEndsTheWait) {
   EXPECT_FALSE(Shape().has_value());  // the half-closed window is whole again
 }
 
+TEST_F(TrevaloTest, FreeingTheOwnerWhileCloseWaitsEndsTheWait) {
+  FTrevalo->SetTyp(8);
+  FForm->Show();
+  std::unique_ptr<TTimer> killer = std::make_unique<TTimer>(nullptr);
+  killer->SetInterval(95);
+  killer->OnTimer = [&](TObject*) {
+    killer->SetEnabled(false);
+    delete FForm;  // frees the component with it
+    FForm = nullptr;
+  };
+  killer->SetEnabled(true);
+  FTrevalo->Close();
+  EXPECT_EQ(FForm, nullptr);
+  EXPECT_LT(FTicks.size(), 50u);
+}
+
 TEST(TrevaloOwner, AnOwnerThatIsNoFormMakesItInert) {
   Application->Reset();
   backend::SetBackend(std::make_unique<backend::HeadlessBackend>());
