@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/controls/TWinControl.h"
 #include "platform/graphics/DrawText.h"
 
 namespace look {
+
+bool LooksEnabled(const TControl* Control) {
+  if (!Control->Enabled()) return false;
+  for (const TControl* c = Control; c->Parent() != nullptr; c = c->Parent())
+    if (!c->Enabled()) return false;
+  return true;
+}
 
 void DrawButtonFace(TCanvas* Canvas, const TRect& R, bool Pressed, bool Emphasised) {
   TRect r = R;

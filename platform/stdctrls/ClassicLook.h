@@ -5,7 +5,13 @@
 
 #include "platform/graphics/TCanvas.h"
 
+class TControl;
+
 namespace look {
+
+// True when the control and its parents up to (not including) its form are enabled: a form
+// disabled by a modal dialog keeps the normal look of its controls.
+bool LooksEnabled(const TControl* Control);
 
 enum class Arrow { Up, Down, Left, Right };
 

@@ -112,7 +112,7 @@ void TBitBtn::PaintContent(TCanvas* Canvas, const TRect& Face, bool Down) {
   if (!text.empty()) DrawText(Canvas, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE);
   const auto place =
       glyphs::Place(Face, glyph, {measure.Width(), measure.Height()}, FLayout, FMargin, FSpacing);
-  const bool enabled = IsEnabledInTree();
+  const bool enabled = look::LooksEnabled(this);
   const TButtonState state = !enabled ? bsDisabled : Down ? bsDown : bsUp;
   glyphs::DrawCell(Canvas, FGlyph.get(), FNumGlyphs, state, place.GlyphPos.x, place.GlyphPos.y);
   if (!text.empty())

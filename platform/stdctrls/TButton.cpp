@@ -95,7 +95,7 @@ void TButton::Paint() {
 
 void TButton::PaintContent(TCanvas* Canvas, const TRect& Face, bool) {
   look::DrawCaption(Canvas, Caption(), Face, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                    IsEnabledInTree());
+                    look::LooksEnabled(this));
 }
 
 void TButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -180,7 +180,7 @@ void TCustomEdit::ReplaceRange(int From, int To, const AnsiString& S) {
   FDesiredX = -1;
   FModified = true;
   TextChanged(From);
-  ScrollToCaret();
+  if (!Updating()) ScrollToCaret();
   Invalidate();
   Change();
 }
@@ -469,10 +469,10 @@ void TCustomEdit::PaintNonClient(TCanvas* Canvas) {
 void TCustomEdit::Paint() {
   TCanvas* c = Canvas();
   c->Brush->SetStyle(bsSolid);
-  c->Brush->SetColor(IsEnabledInTree() || MultiLine() ? Color() : clBtnFace);
+  c->Brush->SetColor(look::LooksEnabled(this) || MultiLine() ? Color() : clBtnFace);
   c->FillRect(ClientRect());
   c->Font->Assign(Font());
-  if (!IsEnabledInTree()) c->Font->SetColor(clGrayText);
+  if (!look::LooksEnabled(this)) c->Font->SetColor(clGrayText);
   TCanvasSaver saver(c);
   c->IntersectClipRect(TextArea());
   PaintText(c);

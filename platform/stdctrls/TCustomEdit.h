@@ -95,6 +95,8 @@ class TCustomEdit : public TCustomControl {
   // The text changed from position From on (layout caches follow).
   virtual void TextChanged(int From);
   virtual bool MultiLine() const { return false; }
+  // True while a group of edits runs (the caret is brought into view once, at its end).
+  virtual bool Updating() const { return false; }
 
   void Paint() override;
   virtual void PaintText(TCanvas* Canvas);

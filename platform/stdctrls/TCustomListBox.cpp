@@ -445,12 +445,12 @@ void TCustomListBox::SyncBars() {
   FVBar.Max = std::max(0, count - 1);
   FVBar.Page = std::max(1, VisibleItems());
   FVBar.Pos = FTopIndex;
-  FVBar.Enabled = IsEnabledInTree();
+  FVBar.Enabled = look::LooksEnabled(this);
   FHBar.Min = 0;
   FHBar.Max = std::max(0, FExtent - 1);
   FHBar.Page = std::max(1, ClientWidth());
   FHBar.Pos = FScrollX;
-  FHBar.Enabled = IsEnabledInTree();
+  FHBar.Enabled = look::LooksEnabled(this);
 }
 
 // --- messages and input -----------------------------------------------------------------------
@@ -696,7 +696,7 @@ void TCustomListBox::Paint() {
   c->Brush->SetColor(Color());
   c->FillRect(client);
   const int count = static_cast<int>(FItemList.size());
-  const bool enabled = IsEnabledInTree();
+  const bool enabled = look::LooksEnabled(this);
   for (int i = FTopIndex; i < count; ++i) {
     const TRect r = ItemRect(i);
     if (r.Top >= client.Bottom) break;

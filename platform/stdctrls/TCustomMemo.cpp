@@ -80,7 +80,9 @@ void TCustomMemo::Change() {
 }
 
 void TCustomMemo::EndChangeGroup() {
-  if (FChangeGroup > 0 && --FChangeGroup == 0 && FChangePending) {
+  if (FChangeGroup == 0 || --FChangeGroup > 0) return;
+  ScrollToCaret();
+  if (FChangePending) {
     FChangePending = false;
     TCustomEdit::Change();
   }
@@ -296,12 +298,12 @@ void TCustomMemo::SyncBars() {
   FVBar.Max = std::max(0, RowCount() - 1);
   FVBar.Page = VisibleRows();
   FVBar.Pos = FTopRow;
-  FVBar.Enabled = IsEnabledInTree() && RowCount() > VisibleRows();
+  FVBar.Enabled = look::LooksEnabled(this) && RowCount() > VisibleRows();
   FHBar.Min = 0;
   FHBar.Max = std::max(0, MaxRowWidth());
   FHBar.Page = std::max(1, TextArea().Width());
   FHBar.Pos = FScrollX;
-  FHBar.Enabled = IsEnabledInTree() && MaxScrollX() > 0;
+  FHBar.Enabled = look::LooksEnabled(this) && MaxScrollX() > 0;
 }
 
 void TCustomMemo::Scrolled(bool Vertical, int Code, int Pos) {

@@ -52,6 +52,7 @@ class TCustomMemo : public TCustomEdit {
   friend class TMemoStrings;
 
   bool MultiLine() const override { return true; }
+  bool Updating() const override { return FChangeGroup > 0; }
   TRect ClientInsets() const override;
   int PosAtPoint(TPoint P) override;
   TPoint CaretPoint(int Pos) override;

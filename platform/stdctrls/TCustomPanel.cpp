@@ -118,5 +118,5 @@ void TCustomPanel::Paint() {
   unsigned format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS;
   if (FAlignment == taCenter) format |= DT_CENTER;
   if (FAlignment == taRightJustify) format |= DT_RIGHT;
-  look::DrawCaption(c, Caption(), r, format, IsEnabledInTree());
+  look::DrawCaption(c, Caption(), r, format, look::LooksEnabled(this));
 }

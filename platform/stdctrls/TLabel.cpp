@@ -122,5 +122,5 @@ void TCustomLabel::Paint() {
     const int offset = client.Height() - calc.Height();
     r.Top += FLayout == tlBottom ? offset : offset / 2;
   }
-  look::DrawCaption(c, Text(), r, TextFormat(), IsEnabledInTree());
+  look::DrawCaption(c, Text(), r, TextFormat(), look::LooksEnabled(this));
 }

@@ -1,5 +1,7 @@
 #include "platform/stdctrls/TScrollBar.h"
 
+#include "platform/stdctrls/ClassicLook.h"
+
 #include <algorithm>
 
 #include "platform/backend/VirtualKeys.h"
@@ -144,7 +146,7 @@ void TScrollBar::Dispatch(TMessage& Message) {
 
 void TScrollBar::SyncModel() {
   FModel.Bounds = ClientRect();
-  FModel.Enabled = IsEnabledInTree();
+  FModel.Enabled = look::LooksEnabled(this);
 }
 
 void TScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

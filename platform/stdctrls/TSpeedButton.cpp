@@ -159,7 +159,7 @@ void TSpeedButton::Dispatch(TMessage& Message) {
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft || !IsEnabledInTree()) return;
+  if (Button != mbLeft || !look::LooksEnabled(this)) return;
   if (!FDown) {
     FState = bsDown;
     Invalidate();
@@ -198,7 +198,7 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 void TSpeedButton::Paint() {
   TCanvas* c = Canvas();
   const TRect r = ClientRect();
-  const bool enabled = IsEnabledInTree();
+  const bool enabled = look::LooksEnabled(this);
   const bool pressed = FState == bsDown || FState == bsExclusive;
   const bool showEdge = !FFlat || pressed || (FMouseInControl && enabled) || Designing();
   if (FFlat && FTransparent && !pressed) {

@@ -203,7 +203,7 @@ void TCustomUpDown::Dispatch(TMessage& Message) {
 
 void TCustomUpDown::Paint() {
   TCanvas* c = Canvas();
-  const bool enabled = IsEnabledInTree();
+  const bool enabled = look::LooksEnabled(this);
   for (TUDBtnType b : {btNext, btPrev}) {
     const TRect r = ButtonRect(b);
     const bool down = FPressed == b && FHot;

@@ -160,4 +160,16 @@ TEST_F(EditTest, TabEntersWithAllSelected) {
   EXPECT_EQ(second->SelLength(), 9);
 }
 
+TEST_F(EditTest, ClickAndFocusEventsSeeTheNewCaret) {
+  auto* other = Make<TEdit>(10, 40, 100, 21);
+  edit->SetText("15.03.2004 14:05");
+  std::vector<std::string> log;
+  edit->OnClick = [&](TObject*) { log.push_back("click " + IntToStr(edit->SelStart())); };
+  edit->OnExit = [&](TObject*) { log.push_back("exit"); };
+  other->OnEnter = [&](TObject*) { log.push_back("enter other"); };
+  Click(edit, 1, 5);
+  Click(other, 5, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"click 0", "exit", "enter other"}));
+}
+
 }  // namespace

@@ -174,4 +174,24 @@ TEST_F(ListBoxTest, SelectionChangeAndDoubleClickNotify) {
   list->WindowProc = saved;
 }
 
+TEST_F(ListBoxTest, AutomaticDragBetweenTwoLists) {
+  Fill(3);
+  list->SetMultiSelect(true);
+  list->SetDragMode(dmAutomatic);
+  auto* right = Make<TListBox>(200, 10, 150, 120);
+  right->OnDragOver = [&](TObject*, TObject* source, int, int, TDragState, bool& accept) {
+    accept = source == list;
+  };
+  TObject* target = nullptr;
+  list->OnEndDrag = [&](TObject*, TObject* t, int, int) { target = t; };
+  Press(list, Mid(1).x, Mid(1).y);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  MoveTo(list, Mid(1).x + 10, Mid(1).y);
+  MoveTo(right, 20, 20);
+  MoveTo(right, 22, 22);
+  Release();
+  EXPECT_EQ(target, right);
+  EXPECT_EQ(SelectedItems(), (std::vector<int>{1}));
+}
+
 }  // namespace
