@@ -23,7 +23,8 @@ class TErrorBox : public TForm {
     TRect r{0, 0, 420, 0};
     DrawText(c, FMessage, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     int textW = std::max(r.Width(), 160), textH = std::max(r.Height(), 13);
-    SetClientSize({textW + 32, textH + 60});
+    // Text 16 pixels from the top, then 12, the 23-pixel button and 12 more.
+    SetClientSize({textW + 32, textH + 63});
     SetKeyPreview(true);
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
       if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) SetModalResult(mrOk);
@@ -41,7 +42,7 @@ class TErrorBox : public TForm {
   }
   void PaintBox() {
     TCanvas* c = Canvas();
-    TRect text{16, 16, ClientWidth() - 16, ClientHeight() - 48};
+    TRect text{16, 16, ClientWidth() - 16, ClientHeight() - 47};
     c->Brush->SetStyle(bsClear);
     DrawText(c, FMessage, -1, &text, DT_WORDBREAK | DT_NOPREFIX);
     TRect ok = OkRect();
