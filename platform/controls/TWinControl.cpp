@@ -291,6 +291,11 @@ void TWinControl::Invalidate() {
   TControl::Invalidate();
 }
 
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (FAlignPending) Realign();
+}
+
 void TWinControl::Notification(TComponent* AComponent, TOperation Operation) {
   TControl::Notification(AComponent, Operation);
 }

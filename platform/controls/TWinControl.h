@@ -98,6 +98,8 @@ class TWinControl : public TControl {
 
   void Dispatch(TMessage& Message) override;
   void WndProc(TMessage& Message) override;
+  // Also does the alignment its children asked for while it was loading.
+  void Loaded() override;
 
  protected:
   friend class TControl;

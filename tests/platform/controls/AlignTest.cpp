@@ -46,6 +46,15 @@ TEST_F(AlignTest, AlignmentWaitsWhileDisabledOrLoading) {
   EXPECT_EQ(p->BoundsRect(), Bounds(5, 5, 10, 10));
   f->EnableAlign();
   EXPECT_EQ(p->BoundsRect(), Bounds(0, 0, 200, 100));
+  // A loading parent aligns its children once it has been loaded.
+  TProbe* panel = AddProbe(f, &log, "panel", Bounds(0, 0, 50, 40));
+  p->SetAlign(alNone);
+  panel->SetComponentStateFlag(csLoading, true);
+  TProbe* child = AddProbe(panel, &log, "child", Bounds(3, 3, 5, 5));
+  child->SetAlign(alBottom);
+  EXPECT_EQ(child->BoundsRect(), Bounds(3, 3, 5, 5));
+  panel->Loaded();
+  EXPECT_EQ(child->BoundsRect(), Bounds(0, 35, 50, 5));
 }
 
 }  // namespace
