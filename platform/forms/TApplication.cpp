@@ -184,6 +184,7 @@ void TApplication::HandleException(TObject* Sender) {
     }
     ShowException(&e);
   };
+  if (!std::current_exception()) return;  // called outside a handler: nothing to show
   try {
     throw;
   } catch (Exception& e) {
