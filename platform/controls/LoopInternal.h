@@ -47,7 +47,6 @@ struct State {
   TWinControl* activeRoot = nullptr;  // the top-level control with the keyboard focus
   unsigned modifiers = 0;             // backend::Modifier bits held, as the last input event said
   bool dropNextChar = false;
-  std::vector<TWinControl*> zorder;  // top-level controls with a surface, topmost first
 };
 
 State& S();
