@@ -13,7 +13,9 @@ void ExpectBounds(const TControl* Control, const TRect& Expected) {
   EXPECT_EQ(Control->Left(), Expected.Left) << Control->Name();
   EXPECT_EQ(Control->Top(), Expected.Top) << Control->Name();
   if (const auto* label = dynamic_cast<const TLabel*>(Control); label && label->AutoSize()) {
-    if (label->Align() == alTop) EXPECT_EQ(Control->Width(), Expected.Width());
+    if (label->Align() == alTop) {
+      EXPECT_EQ(Control->Width(), Expected.Width());
+    }
     EXPECT_GT(Control->Width(), 0);
     return;
   }
@@ -62,7 +64,9 @@ TEST_F(DemoTest, Form1IsBuiltFromItsDescription) {
       ExpectBounds(control, parts[i].bounds);
       EXPECT_EQ(control->Parent(), Form1) << parts[i].name;
     }
-    if (parts[i].caption) EXPECT_EQ(dynamic_cast<TControl*>(c)->Caption(), parts[i].caption);
+    if (parts[i].caption) {
+      EXPECT_EQ(dynamic_cast<TControl*>(c)->Caption(), parts[i].caption);
+    }
   }
   for (TLabel* l : {Form1->Label1, Form1->Label2, Form1->Label3, Form1->Label4}) {
     EXPECT_TRUE(l->Font()->Style().Contains(fsBold)) << l->Name();

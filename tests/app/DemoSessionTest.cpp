@@ -51,6 +51,10 @@ class DemoSessionTest : public DemoTest {
     driver = std::make_unique<TStepDriver>();
     driver->Watch = [this] { samples.push_back(Sample()); };
   }
+  void TearDown() override {
+    driver.reset();
+    DemoTest::TearDown();
+  }
   // Steps that click an up-down's arrow until it holds Target.
   void StepTo(TUpDown* UpDown, int Target) {
     for (int i = 0; i < 60; ++i) {

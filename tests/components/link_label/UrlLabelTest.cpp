@@ -32,7 +32,10 @@ class UrlLabelTest : public testing::Test {
     form->Show();
     Application->ProcessMessages();
   }
-  void TearDown() override { Application->Reset(); }
+  void TearDown() override {
+    pending.reset();
+    Application->Reset();
+  }
 
   TPoint Middle() const { return label->ClientToScreen({30, 6}); }
   void MoveOver() {
@@ -55,20 +58,19 @@ class UrlLabelTest : public testing::Test {
   }
   // Runs Action once the loop is inside the menu's Popup (nested in the right click).
   void WhileMenuOpen(std::function<void()> Action) {
-    auto timer = std::make_shared<TTimer>(nullptr);
-    timer->SetInterval(20);
-    timer->OnTimer = [timer, Action](TObject*) {
+    pending = std::make_unique<TTimer>(nullptr);
+    pending->SetInterval(20);
+    pending->OnTimer = [this, Action](TObject*) {
       if (TPopupMenu::OpenMenuWindow() == nullptr) return;
-      timer->SetEnabled(false);
+      pending->SetEnabled(false);
       Action();
     };
-    pending = timer;
   }
 
   backend::HeadlessBackend* hb = nullptr;
   TForm* form = nullptr;
   TUrlLabel* label = nullptr;
-  std::shared_ptr<TTimer> pending;
+  std::unique_ptr<TTimer> pending;
 };
 
 }  // namespace
