@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/forms/Forms.h"
+#include "platform/stdctrls/FindOptions.h"
 #include "platform/stdctrls/MessageBox.h"
 #include "platform/stdctrls/StdCtrlsMessages.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"

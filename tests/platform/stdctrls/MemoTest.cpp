@@ -199,4 +199,19 @@ TEST_F(MemoTest, EnterStaysInMemoWithDefaultButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(MemoTest, LinesAssignAndFilesRoundTrip) {
+  TStringList source;
+  source.Add("first");
+  source.Add("");
+  source.Add("third");
+  memo->Lines()->Assign(&source);
+  EXPECT_EQ(memo->Text(), "first\r\n\r\nthird\r\n");
+  const std::string path = ::testing::TempDir() + "stdctrls-memo.txt";
+  memo->Lines()->SaveToFile(path);
+  memo->Clear();
+  memo->Lines()->LoadFromFile(path);
+  EXPECT_TRUE(memo->Lines()->Equals(&source));
+  std::remove(path.c_str());
+}
+
 }  // namespace

@@ -152,16 +152,15 @@ int main(int argc, char** argv) {
   Shot("form", formArea);
 
   // The popup menu, opened by a right click on the label, with its second item hot.
+  std::unique_ptr<TTimer> look;
   auto peek = Later([&] {
     hb.KeyDown(VK_DOWN);
     hb.KeyDown(VK_DOWN);
-    auto look = Later([&] {
+    look = Later([&] {
       Application->ProcessMessages();
       Shot("menu", Bounds(form->Left(), form->Top(), form->Width() + 100, form->Height()));
       hb.KeyDown(VK_ESCAPE);
     });
-    look->SetEnabled(true);
-    look.release();
   });
   const TPoint p = label->ClientToScreen({20, 8});
   hb.Click(p.x, p.y, backend::MouseButton::Right);

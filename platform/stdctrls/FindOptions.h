@@ -1,0 +1,23 @@
+// The option set of the find and replace dialogs, as the components that search text take it
+// (a memo that finds and replaces reads frDown, frFindNext, frMatchCase, frReplace,
+// frReplaceAll and frWholeWord). The members keep the classic numbering, 0 to 12.
+#pragma once
+
+#include "platform/rtl/Sets.h"
+
+enum TFindOption {
+  frDown,
+  frFindNext,
+  frHideMatchCase,
+  frHideWholeWord,
+  frHideUpDown,
+  frMatchCase,
+  frDisableMatchCase,
+  frDisableUpDown,
+  frDisableWholeWord,
+  frReplace,
+  frReplaceAll,
+  frWholeWord,
+  frShowHelp,
+};
+using TFindOptions = TSet<TFindOption>;
