@@ -169,6 +169,27 @@ TEST_F(DemoSessionTest, ACloseRequestDuringTheShowAnimationTurnsItIntoTheCloseAn
   EXPECT_TRUE(samples[i].MainEnabled);
 }
 
+TEST_F(DemoSessionTest, Form2CanBeShownAgainAndGrowsEveryTime) {
+  WaitMainGrown();
+  StepTo(Form1->UpDown1, 1);  // a type that runs all its steps (0 would draw one each time)
+  for (int visit = 0; visit < 2; ++visit) {
+    driver->Then(
+        "Form1 to be back", [] { return !Form2->Visible() && FormFullyShown(Form1); },
+        [this] { ClickMiddle(Form1->Button1); });
+    driver->Then(
+        "Form2 to grow", [] { return FormFullyShown(Form2); },
+        [this] { ClickMiddle(Form2->BitBtn1); });  // the stock close button
+  }
+  CloseMainAtTheEnd();
+  driver->Run();
+  ASSERT_TRUE(driver->Done()) << driver->Waiting();
+  std::size_t at = 0;
+  ShapedRun(samples, at, true);        // Form1's show run
+  for (int run = 0; run < 4; ++run) {  // show and close, twice
+    EXPECT_NEAR(ShapedRun(samples, at, false), run % 2 == 0 ? 100 : 50, 3) << run;
+  }
+}
+
 TEST_F(DemoSessionTest, ClosingForm1DuringItsShowAnimationEndsTheProgramAfterItsCloseRun) {
   std::size_t requested = 0;
   driver->Then(
