@@ -15,7 +15,8 @@ const char* const kRenderUsage =
     "  --close         also play the close run after the show run\n"
     "  --out DIR       one PNG per frame and run.png, an animated PNG of the whole run\n"
     "  --sheet FILE    a contact sheet of all 54 types at frame n of their show runs\n"
-    "  --frame n       the frame of the contact sheet (default 30)\n"
+    "  --frame n       the frame of the contact sheet (default 30); a run that ends before\n"
+    "                  frame n shows its end\n"
     "  --regions       print each tick's window region instead of writing images\n"
     "  --quit-after=MS stop after MS milliseconds of the virtual clock (runs under way finish)\n"
     "  --backend=headless  the only backend the renderer draws on\n";
