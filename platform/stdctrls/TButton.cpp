@@ -5,8 +5,9 @@
 #include "platform/stdctrls/ClassicLook.h"
 
 TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner) {
-  FControlStyle << csCaptureMouse << csClickEvents << csSetCaption << csDoubleClicks << csOpaque;
-  FControlStyle >> csAcceptsControls;
+  // A quick second click is a second click, not a double click.
+  FControlStyle << csCaptureMouse << csClickEvents << csSetCaption << csOpaque;
+  FControlStyle >> csAcceptsControls >> csDoubleClicks;
   SetBounds(FLeft, FTop, 75, 25);
   SetTabStop(true);
   SetParentColor(false);

@@ -165,6 +165,8 @@ void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     Invalidate();
   }
   FDragging = true;
+  // A double click on a latched button reports itself (the press still counts as a click).
+  if (Shift.Contains(ssDouble) && FDown) DblClick();
 }
 
 void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y) {

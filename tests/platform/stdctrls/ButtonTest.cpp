@@ -24,6 +24,16 @@ TEST_F(ButtonTest, MouseClickInsideOnlyAndSpaceBar) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ButtonTest, QuickSecondClickIsASecondClick) {
+  auto* b = Make<TButton>(10, 10, 80, 25);
+  int clicks = 0;
+  b->OnClick = [&](TObject*) { ++clicks; };
+  const TPoint p = At(b, 10, 10);
+  hb->DoubleClick(p.x, p.y);
+  Pump();
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ButtonTest, DefaultAndCancelTakeEnterAndEscape) {
   auto* ok = Make<TButton>(10, 10, 80, 25);
   auto* cancel = Make<TButton>(100, 10, 80, 25);
