@@ -49,12 +49,12 @@ class TDialogIcon : public TGraphicControl {
   UINT FIcon;
 };
 
-struct ButtonSpec {
+struct ButtonKind {
   const char* Caption;
   int Id;
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT Type) {
+std::vector<ButtonKind> ButtonsOf(UINT Type) {
   switch (Type & MB_TYPEMASK) {
     case MB_OKCANCEL:
       return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
@@ -72,10 +72,10 @@ std::vector<ButtonSpec> ButtonsOf(UINT Type) {
 }
 
 // The answer of a box closed without a button.
-int DismissAnswer(const std::vector<ButtonSpec>& Buttons) {
-  for (const ButtonSpec& b : Buttons)
+int DismissAnswer(const std::vector<ButtonKind>& Buttons) {
+  for (const ButtonKind& b : Buttons)
     if (b.Id == IDCANCEL) return IDCANCEL;
-  for (const ButtonSpec& b : Buttons)
+  for (const ButtonKind& b : Buttons)
     if (b.Id == IDNO) return IDNO;
   return Buttons.size() == 1 ? Buttons[0].Id : IDCANCEL;
 }
@@ -86,7 +86,7 @@ constexpr int kGap = 6;
 constexpr int kMargin = 12;
 
 int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT Type) {
-  const std::vector<ButtonSpec> specs = ButtonsOf(Type);
+  const std::vector<ButtonKind> kinds = ButtonsOf(Type);
   TForm box(nullptr);
   box.SetBorderStyle(bsDialog);
   box.SetCaption(Caption);
@@ -106,7 +106,7 @@ int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT T
   label->SetShowAccelChar(false);
   label->SetCaption(Text);
   const int buttonsWidth =
-      static_cast<int>(specs.size()) * kButtonWidth + (static_cast<int>(specs.size()) - 1) * kGap;
+      static_cast<int>(kinds.size()) * kButtonWidth + (static_cast<int>(kinds.size()) - 1) * kGap;
   const int clientWidth = std::max(textLeft + label->Width() + kMargin, buttonsWidth + 2 * kMargin);
   const int textBottom = std::max(kMargin + 32, kMargin + label->Height());
   const int clientHeight = textBottom + kMargin + kButtonHeight + kMargin;
@@ -121,17 +121,17 @@ int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT T
   box.SetBounds(area.Left + (area.Width() - box.Width()) / 2,
                 area.Top + (area.Height() - box.Height()) / 2, box.Width(), box.Height());
   const int defaultIndex =
-      std::min(static_cast<int>(specs.size()) - 1, static_cast<int>((Type & MB_DEFMASK) >> 8));
+      std::min(static_cast<int>(kinds.size()) - 1, static_cast<int>((Type & MB_DEFMASK) >> 8));
   int x = (clientWidth - buttonsWidth) / 2;
   TButton* focus = nullptr;
-  for (size_t i = 0; i < specs.size(); ++i) {
+  for (size_t i = 0; i < kinds.size(); ++i) {
     auto* b = new TButton(&box);
     b->SetParent(&box);
     b->SetBounds(x, textBottom + kMargin, kButtonWidth, kButtonHeight);
-    b->SetCaption(specs[i].Caption);
-    b->SetModalResult(specs[i].Id);
+    b->SetCaption(kinds[i].Caption);
+    b->SetModalResult(kinds[i].Id);
     b->SetDefault(static_cast<int>(i) == defaultIndex);
-    b->SetCancel(specs[i].Id == IDCANCEL || (specs.size() == 1));
+    b->SetCancel(kinds[i].Id == IDCANCEL || (kinds.size() == 1));
     b->SetTabOrder(static_cast<int>(i));
     if (static_cast<int>(i) == defaultIndex) focus = b;
     x += kButtonWidth + kGap;
@@ -140,9 +140,9 @@ int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT T
     if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
   };
   const int result = box.ShowModal();
-  for (const ButtonSpec& b : specs)
+  for (const ButtonKind& b : kinds)
     if (b.Id == result) return result;
-  return DismissAnswer(specs);
+  return DismissAnswer(kinds);
 }
 
 }  // namespace
