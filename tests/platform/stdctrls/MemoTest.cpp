@@ -155,6 +155,10 @@ TEST_F(MemoTest, VerticalScrollingByKeysBarAndMessage) {
   EXPECT_EQ(memo->TopRow() + memo->VisibleRows() - 1, memo->RowCount() - 1);
   memo->Perform(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
   EXPECT_EQ(memo->TopRow(), 0);
+  MoveTo(memo, 20, 20);
+  hb->Wheel(-120);  // the wheel goes to the focused memo
+  Pump();
+  EXPECT_EQ(memo->TopRow(), 3);
   memo->Perform(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 7), 0);
   EXPECT_EQ(memo->TopRow(), 7);
   // A click on the lower arrow of the bar scrolls one row.

@@ -75,6 +75,35 @@ TEST_F(PanelImageTest, ImagePlacementAndCanvas) {
   EXPECT_EQ(image->Height(), 10);
 }
 
+TEST_F(PanelImageTest, TransparentImageLeavesOutItsTransparentColour) {
+  form->SetColor(clLime);
+  auto* image = Make<TImage>(10, 10, 20, 20);
+  TBitmap pic(20, 20);
+  pic.Canvas()->Brush->SetColor(clFuchsia);  // the bottom-left colour: transparent
+  pic.Canvas()->FillRect(TRect(0, 0, 20, 20));
+  pic.Canvas()->Brush->SetColor(clNavy);
+  pic.Canvas()->FillRect(TRect(5, 5, 15, 15));
+  image->Picture()->Assign(&pic);
+  Pump();
+  EXPECT_EQ(Pixel(image, 1, 1), ColorToPixel(clFuchsia) & 0xFFFFFF);
+  image->SetTransparent(true);
+  Pump();
+  EXPECT_EQ(Pixel(image, 1, 1), ColorToPixel(clLime) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(image, 10, 10), ColorToPixel(clNavy) & 0xFFFFFF);
+}
+
+TEST_F(PanelImageTest, ChildrenFollowThePanelFont) {
+  auto* panel = Make<TPanel>(10, 10, 200, 100);
+  auto* label = new TLabel(form);
+  label->SetParent(panel);
+  auto* client = new TMemo(form);
+  client->SetParent(panel);
+  client->SetAlign(alClient);
+  panel->Font()->SetHeight(-16);
+  EXPECT_EQ(label->Font()->Height(), -16);
+  EXPECT_EQ(client->BoundsRect(), panel->InnerRect());
+}
+
 TEST_F(PanelImageTest, EmptyImageCanvasTakesTheControlSize) {
   auto* image = Make<TImage>(10, 10, 64, 32);
   image->Canvas()->Pen->SetColor(clBlack);
