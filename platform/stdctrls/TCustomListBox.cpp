@@ -351,6 +351,7 @@ void TCustomListBox::ScrollIntoView(int Index) {
 }
 
 TRect TCustomListBox::ItemRect(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(FItemList.size())) return {};
   int y = 0;
   if (Index >= FTopIndex)
     for (int i = FTopIndex; i < Index; ++i) y += RowHeight(i);
@@ -510,7 +511,8 @@ void TCustomListBox::Dispatch(TMessage& Message) {
       return;
     case LB_GETITEMRECT:
       if (auto* r = reinterpret_cast<TRect*>(Message.LParam);
-          r != nullptr && static_cast<int>(Message.WParam) < count) {
+          r != nullptr && static_cast<int>(Message.WParam) < count &&
+          static_cast<int>(Message.WParam) >= 0) {
         *r = ItemRect(static_cast<int>(Message.WParam));
         Message.Result = 1;
       }
