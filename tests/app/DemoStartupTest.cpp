@@ -1,6 +1,8 @@
 // The demo's command line and the exception guard of its start-up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -90,4 +92,31 @@ TEST(DemoFrames, TheRecordedAreaHoldsEveryWindowWithinTheScreen) {
   backend::Box area = RecordedArea(frames, 1280, 1024);
   EXPECT_EQ(area, (backend::Box{0, 219, 870, 1024}));
   EXPECT_EQ(RecordedArea({}, 640, 480), (backend::Box{0, 0, 640, 480}));
+}
+
+TEST(DemoFrames, OneFramePerMomentAndEqualFramesMerge) {
+  auto scene = [](std::uint32_t Color) {
+    backend::Scene s;
+    s.screen_width = 8;
+    s.screen_height = 6;
+    s.desktop_color = 0x123456;
+    auto px = std::make_shared<backend::Image>(4, 3, Color);
+    s.windows.push_back({1, {2, 2, 6, 5}, std::nullopt, px});
+    return s;
+  };
+  std::vector<backend::RecordedFrame> frames(4);
+  const std::int64_t times[] = {0, 0, 10, 30};
+  const std::uint32_t colors[] = {0xFF0000, 0x00FF00, 0x00FF00, 0x0000FF};
+  for (int i = 0; i < 4; ++i) {
+    frames[i].time_ms = times[i];
+    frames[i].scene = scene(colors[i]);
+  }
+  const std::string dir = testing::TempDir() + "trevalo-demo-frames";
+  TDemoFrameFiles files = WriteDemoFrames(frames, {{"still", scene(0xFFFFFF)}}, dir);
+  EXPECT_EQ(files.FrameCount, 2);  // green (0 to 30 ms), then blue
+  EXPECT_EQ(files.DurationMs, 30 + 1500);
+  ASSERT_EQ(files.Stills.size(), 1u);
+  for (const AnsiString& f : {files.Animation, files.LastFrame, files.Stills[0]})
+    EXPECT_TRUE(std::filesystem::is_regular_file(f)) << f;
+  std::filesystem::remove_all(dir);
 }
