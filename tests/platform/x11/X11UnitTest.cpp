@@ -1,5 +1,6 @@
 // The display-free parts of the X11 backend: text conversions, the key mapping, shape clipping
 // and the desktop opener (run against a stand-in program that records its arguments).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -143,6 +144,13 @@ class DesktopOpenerTest : public ::testing::Test {
   std::string FScript;
 };
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST_F(DesktopOpenerTest, HandsTheTargetOverAsOneArgument) {
   DesktopOpener opener(FScript);
   const std::string marker = (FDir / "ran").string();
@@ -150,7 +158,10 @@ TEST_F(DesktopOpenerTest, HandsTheTargetOverAsOneArgument) {
   EXPECT_TRUE(opener.Open(tricky));
   EXPECT_TRUE(opener.Open(" x "));
   EXPECT_TRUE(opener.Open("C:\\caf\xE9 \x80.txt"));
-  EXPECT_EQ(Log(opener), "http://" + tricky + "\n x \nC:\\caf\xC3\xA9 \xE2\x82\xAC.txt\n");
+  // The three openers run at the same time, so their lines may land in any order.
+  EXPECT_THAT(SplitLines(Log(opener)),
+              testing::UnorderedElementsAre("http://" + tricky, " x ",
+                                            "C:\\caf\xC3\xA9 \xE2\x82\xAC.txt"));
   EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
