@@ -7,6 +7,7 @@
 #include "platform/controls/MessageLoop.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/EditText.h"
+#include "platform/stdctrls/TPopupMenu.h"
 
 using edittext::NextPos;
 using edittext::PrevPos;
@@ -75,6 +76,8 @@ void TCustomEdit::SetText(const AnsiString& Value) {
   const AnsiString text = MultiLine() ? edittext::NormalizeBreaks(Value) : Value;
   if (text == Text()) return;
   FText = text;
+  FCanUndo = false;
+  FTypingEnd = -1;
   FAnchor = FCaret = 0;
   FScrollX = 0;
   FDesiredX = -1;
@@ -155,9 +158,73 @@ void TCustomEdit::CopyToClipboard() {
 }
 
 void TCustomEdit::CutToClipboard() {
-  if (FReadOnly) return;
+  if (FReadOnly || FPasswordChar != 0 || SelLength() == 0) return;
   CopyToClipboard();
-  if (FPasswordChar == 0) ClearSelection();
+  UserEdit(SelStart(), SelStart() + SelLength(), "");
+}
+
+void TCustomEdit::Undo() {
+  if (!FCanUndo || FReadOnly) return;
+  const AnsiString text = FUndoText;
+  const int anchor = FUndoAnchor, caret = FUndoCaret;
+  // The state now becomes the one to go back to: undoing again redoes.
+  FUndoText = Text();
+  FUndoAnchor = FAnchor;
+  FUndoCaret = FCaret;
+  FInUserEdit = true;
+  ReplaceRange(0, static_cast<int>(Text().size()), text);
+  FInUserEdit = false;
+  FTypingEnd = -1;
+  Select(anchor, caret);
+}
+
+void TCustomEdit::UserEdit(int From, int To, const AnsiString& S, bool Typing) {
+  const bool continuesRun = Typing && From == To && From == FTypingEnd && FCanUndo;
+  if (!continuesRun) {
+    FUndoText = Text();
+    FUndoAnchor = FAnchor;
+    FUndoCaret = FCaret;
+    FCanUndo = true;
+  }
+  FInUserEdit = true;
+  ReplaceRange(From, To, S);
+  FInUserEdit = false;
+  FTypingEnd = Typing ? FCaret : -1;
+}
+
+void TCustomEdit::ShowStandardMenu(TPoint ScreenPos) {
+  bool handled = false;
+  if (OnContextPopup) OnContextPopup(this, ScreenToClient(ScreenPos), handled);
+  if (handled) return;
+  const bool selection = SelLength() > 0;
+  const bool secret = FPasswordChar != 0;
+  struct Entry {
+    const char* Caption;
+    bool Enabled;
+    std::function<void()> Action;
+  };
+  const Entry entries[] = {
+      {"&Undo", FCanUndo && !FReadOnly, [this] { Undo(); }},
+      {"-", true, nullptr},
+      {"Cu&t", selection && !FReadOnly && !secret, [this] { CutToClipboard(); }},
+      {"&Copy", selection && !secret, [this] { CopyToClipboard(); }},
+      {"&Paste", !FReadOnly && !backend::CurrentBackend().GetClipboardText().empty(),
+       [this] { PasteFromClipboard(); }},
+      {"&Delete", selection && !FReadOnly,
+       [this] { UserEdit(SelStart(), SelStart() + SelLength(), ""); }},
+      {"-", true, nullptr},
+      {"Select &All", !Text().empty(), [this] { SelectAll(); }},
+  };
+  TPopupMenu menu(nullptr);
+  for (const Entry& e : entries) {
+    auto* item = new TMenuItem(&menu);
+    item->SetCaption(e.Caption);
+    item->SetEnabled(e.Enabled);
+    if (e.Action) item->OnClick = [action = e.Action](TObject*) { action(); };
+    menu.Items()->Add(item);
+  }
+  menu.SetPopupComponent(this);
+  menu.Popup(ScreenPos.x, ScreenPos.y);
 }
 
 void TCustomEdit::PasteFromClipboard() {
@@ -179,6 +246,8 @@ void TCustomEdit::ReplaceRange(int From, int To, const AnsiString& S) {
   FAnchor = FCaret = From + static_cast<int>(S.size());
   FDesiredX = -1;
   FModified = true;
+  // A change by the program leaves nothing the user could undo.
+  if (!FInUserEdit) FCanUndo = false;
   TextChanged(From);
   if (!Updating()) ScrollToCaret();
   Invalidate();
@@ -198,7 +267,7 @@ void TCustomEdit::InsertTyped(AnsiString S) {
     }
   }
   if (S.empty() && SelLength() == 0) return;
-  ReplaceRange(SelStart(), SelStart() + SelLength(), S);
+  UserEdit(SelStart(), SelStart() + SelLength(), S, true);
 }
 
 void TCustomEdit::Change() {
@@ -253,9 +322,9 @@ bool TCustomEdit::HandleKey(Word Key, TShiftState Shift) {
         CutToClipboard();
       } else if (!FReadOnly) {
         if (SelLength() > 0)
-          ClearSelection();
+          UserEdit(SelStart(), SelStart() + SelLength(), "");
         else if (FCaret < len)
-          ReplaceRange(FCaret, ctrl ? edittext::WordRight(t, FCaret) : NextPos(t, FCaret), "");
+          UserEdit(FCaret, ctrl ? edittext::WordRight(t, FCaret) : NextPos(t, FCaret), "");
       }
       return true;
     case VK_INSERT:
@@ -279,6 +348,9 @@ bool TCustomEdit::HandleKey(Word Key, TShiftState Shift) {
     case 'V':
       PasteFromClipboard();
       return true;
+    case 'Z':
+      Undo();
+      return true;
     default:
       return false;
   }
@@ -289,9 +361,9 @@ bool TCustomEdit::HandleChar(char Ch) {
   if (c == 8) {
     if (FReadOnly) return true;
     if (SelLength() > 0)
-      ClearSelection();
+      UserEdit(SelStart(), SelStart() + SelLength(), "");
     else if (FCaret > 0)
-      ReplaceRange(PrevPos(Text(), FCaret), FCaret, "");
+      UserEdit(PrevPos(Text(), FCaret), FCaret, "");
     return true;
   }
   if (c < 32 || c == 127) return true;  // control characters (Ctrl+letter) type nothing
@@ -308,6 +380,14 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     case WM_GETDLGCODE:
       Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
       return;
+    case WM_CONTEXTMENU:
+      // Without a menu of its own the edit offers the standard one.
+      if (PopupMenu() == nullptr) {
+        ShowStandardMenu(LParamToPoint(Message.LParam));
+        Message.Result = 1;
+        return;
+      }
+      break;
     case CM_FONTCHANGED:
       TCustomControl::Dispatch(Message);
       AdjustHeight();

@@ -70,6 +70,12 @@ class TCustomEdit : public TCustomControl {
   void CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
+  // One level of undo, as the classic edit keeps it: the text before the last edit by the user
+  // (a run of typed characters counts as one edit). Undoing again redoes. Any change by the
+  // program forgets it.
+  bool CanUndo() const { return FCanUndo; }
+  void Undo();
+  void ClearUndo() { FCanUndo = false; }
 
   TNotifyEvent OnChange;
 
@@ -117,6 +123,11 @@ class TCustomEdit : public TCustomControl {
   void ReplaceRange(int From, int To, const AnsiString& S);
   // Typing or pasting: refused when read-only, cut to MaxLength, case-converted.
   void InsertTyped(AnsiString S);
+  // An edit by the user: remembered for Undo, then made. Typing continues a typed run.
+  void UserEdit(int From, int To, const AnsiString& S, bool Typing = false);
+  // The standard menu of an edit (undo, cut, copy, paste, delete, select all) at a screen
+  // point, unless OnContextPopup handles the request.
+  void ShowStandardMenu(TPoint ScreenPos);
   // Handles a navigation or editing key; true when it was one.
   virtual bool HandleKey(Word Key, TShiftState Shift);
   virtual bool HandleChar(char Ch);
@@ -148,6 +159,12 @@ class TCustomEdit : public TCustomControl {
   TEditCharCase FCharCase = ecNormal;
   bool FModified = false;
   std::unique_ptr<TCanvas> FMeasure;
+  bool FCanUndo = false;
+  AnsiString FUndoText;
+  int FUndoAnchor = 0;
+  int FUndoCaret = 0;
+  int FTypingEnd = -1;  // where the run of typed characters ends, -1 when none runs
+  bool FInUserEdit = false;
 };
 
 class TEdit : public TCustomEdit {

@@ -172,4 +172,42 @@ TEST_F(EditTest, ClickAndFocusEventsSeeTheNewCaret) {
   EXPECT_EQ(log, (std::vector<std::string>{"click 0", "exit", "enter other"}));
 }
 
+TEST_F(EditTest, UndoTakesBackTheLastEditAndRedoes) {
+  edit->SetText("keep");
+  edit->SetSelStart(4);
+  EXPECT_FALSE(edit->CanUndo());
+  Type(" typed");
+  Key('Z', backend::kControl);  // the typed run goes as one
+  EXPECT_EQ(edit->Text(), "keep");
+  Key('Z', backend::kControl);
+  EXPECT_EQ(edit->Text(), "keep typed");
+  edit->SetText("program");
+  EXPECT_FALSE(edit->CanUndo());
+}
+
+TEST_F(EditTest, RightClickOffersTheStandardMenu) {
+  edit->SetText("menu text");
+  edit->SelectAll();
+  // Undo (greyed, nothing to undo), the line, then Cut.
+  TTimer later(nullptr);
+  later.SetInterval(20);
+  later.OnTimer = [&](TObject*) {
+    later.SetEnabled(false);
+    hb->KeyDown(VK_DOWN);
+    hb->KeyDown(VK_DOWN);
+    hb->KeyDown(VK_RETURN);
+  };
+  Click(edit, 10, 5, 0, backend::MouseButton::Right);
+  EXPECT_EQ(hb->GetClipboardText(), "menu text");
+  EXPECT_EQ(edit->Text(), "");
+  // A menu of the edit's own replaces the standard one.
+  TPopupMenu own(nullptr);
+  int shown = 0;
+  own.OnPopup = [&](TObject*) { ++shown; };
+  edit->SetPopupMenu(&own);
+  Click(edit, 10, 5, 0, backend::MouseButton::Right);
+  EXPECT_EQ(shown, 1);
+  edit->SetPopupMenu(nullptr);
+}
+
 }  // namespace
