@@ -65,6 +65,7 @@ void TCustomListBox::SetStyle(TListBoxStyle Value) {
     if (FStyle == lbOwnerDrawVariable) MeasureItem(i, h);
     FItemList[static_cast<size_t>(i)].Height = h;
   }
+  FTotalHeight = -1;
   Invalidate();
 }
 
@@ -81,6 +82,7 @@ int TCustomListBox::ItemHeight() const {
 void TCustomListBox::SetItemHeight(int Value) {
   if (Value <= 0 || Value == FItemHeight) return;
   FItemHeight = Value;
+  FTotalHeight = -1;
   if (FStyle == lbOwnerDrawFixed) Invalidate();
 }
 
@@ -267,6 +269,7 @@ void TCustomListBox::Clear() {
 }
 
 void TCustomListBox::ItemsChanged() {
+  FTotalHeight = -1;
   FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
   Invalidate();
 }
@@ -279,8 +282,7 @@ void TCustomListBox::MeasureItem(int Index, int& Height) {
 
 bool TCustomListBox::NeedsVBar() const {
   const int border = FBorderStyle == bsSingle ? 2 : 0;
-  int total = 0;
-  for (int i = 0; i < static_cast<int>(FItemList.size()); ++i) total += RowHeight(i);
+  const int total = TotalHeight();
   const int h = Height() - 2 * border;
   const int w = Width() - 2 * border;
   if (total > h) return true;
@@ -346,8 +348,25 @@ void TCustomListBox::ScrollIntoView(int Index) {
     SetTopIndex(Index);
     return;
   }
-  while (Index >= FTopIndex + VisibleItems() && FTopIndex < MaxTopIndex()) ++FTopIndex;
-  Invalidate();
+  // The highest top row that still shows Index whole, walking back from it.
+  const int h = ClientHeight();
+  int top = Index;
+  int used = RowHeight(Index);
+  while (top > 0 && used + RowHeight(top - 1) <= h) used += RowHeight(--top);
+  if (top > FTopIndex) SetTopIndex(top);
+}
+
+int TCustomListBox::TotalHeight() const {
+  if (FTotalHeight < 0) {
+    if (FStyle == lbOwnerDrawVariable) {
+      int total = 0;
+      for (const Item& i : FItemList) total += i.Height;
+      FTotalHeight = total;
+    } else {
+      FTotalHeight = static_cast<int>(FItemList.size()) * ItemHeight();
+    }
+  }
+  return FTotalHeight;
 }
 
 TRect TCustomListBox::ItemRect(int Index) {
@@ -522,6 +541,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
       return;
     case CM_FONTCHANGED:
       FFontHeight = -1;
+      FTotalHeight = -1;
       break;
     case WM_CANCELMODE:
       if (FTracking != nullptr) FTracking->Cancel();

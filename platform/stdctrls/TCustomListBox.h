@@ -123,6 +123,8 @@ class TCustomListBox : public TCustomControl {
   bool NeedsVBar() const;
   bool NeedsHBar() const;
   int RowHeight(int Index) const;
+  // The height of all items (kept until the items or their heights change).
+  int TotalHeight() const;
 
   std::unique_ptr<TListBoxStrings> FItems;
   bool FSorted = false;
@@ -146,6 +148,7 @@ class TCustomListBox : public TCustomControl {
   TScrollBarTracker FHTracker;
   TScrollBarTracker* FTracking = nullptr;
   mutable int FFontHeight = -1;  // line height of the font, measured on first use
+  mutable int FTotalHeight = -1;
 };
 
 class TListBox : public TCustomListBox {
