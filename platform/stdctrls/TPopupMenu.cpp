@@ -19,6 +19,10 @@ TCustomForm* TPopupMenu::OpenMenuWindow() {
 
 void TPopupMenu::Popup(int X, int Y) {
   if (OnPopup) OnPopup(this);
+  // A menu without a visible item shows nothing, as the classic menu does.
+  bool any = false;
+  for (int i = 0; i < FItems->Count(); ++i) any = any || FItems->Items(i)->Visible();
+  if (!any) return;
   auto window = std::make_unique<TPopupMenuWindow>(FItems.get());
   int x = X;
   const int w = window->MenuSize().cx;

@@ -108,6 +108,16 @@ TEST_F(PopupMenuTest, AlignmentPlacesTheMenu) {
   EXPECT_EQ(openedAt, TPoint(400, 150));
 }
 
+TEST_F(PopupMenuTest, EmptyMenuShowsNothing) {
+  TPopupMenu empty(nullptr);
+  bool opened = false;
+  TTimer peek(nullptr);
+  peek.SetInterval(10);
+  peek.OnTimer = [&](TObject*) { opened = opened || TPopupMenu::OpenMenuWindow() != nullptr; };
+  empty.Popup(100, 100);
+  EXPECT_FALSE(opened);
+}
+
 TEST_F(PopupMenuTest, FreeingItemsLeavesTheMenuConsistent) {
   TMenuItem* paste = menu->Items()->Items(2);
   delete paste;
