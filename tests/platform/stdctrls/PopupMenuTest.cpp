@@ -109,13 +109,17 @@ TEST_F(PopupMenuTest, AlignmentPlacesTheMenu) {
 }
 
 TEST_F(PopupMenuTest, EmptyMenuShowsNothing) {
-  TPopupMenu empty(nullptr);
-  bool opened = false;
-  TTimer peek(nullptr);
-  peek.SetInterval(10);
-  peek.OnTimer = [&](TObject*) { opened = opened || TPopupMenu::OpenMenuWindow() != nullptr; };
-  empty.Popup(100, 100);
-  EXPECT_FALSE(opened);
+  TPopupMenu other(nullptr);
+  hb->KeyDown(VK_DOWN);
+  hb->KeyDown(VK_RETURN);
+  other.Popup(100, 100);  // returns at once: the keys stay queued
+  auto* item = new TMenuItem(&other);
+  item->SetCaption("Only");
+  bool chosen = false;
+  item->OnClick = [&](TObject*) { chosen = true; };
+  other.Items()->Add(item);
+  other.Popup(100, 100);
+  EXPECT_TRUE(chosen);
 }
 
 TEST_F(PopupMenuTest, FreeingItemsLeavesTheMenuConsistent) {
