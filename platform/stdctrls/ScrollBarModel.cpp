@@ -104,6 +104,28 @@ void TScrollBarModel::Paint(TCanvas* Canvas, Part Pressed) const {
   look::DrawButtonFace(Canvas, PartRect(Thumb), false);
 }
 
+std::optional<int> ScrollTarget(int Code, int Pos, const TScrollSteps& Steps) {
+  switch (Code) {
+    case SB_LINEUP:
+      return Steps.Current - Steps.Line;
+    case SB_LINEDOWN:
+      return Steps.Current + Steps.Line;
+    case SB_PAGEUP:
+      return Steps.Current - Steps.Page;
+    case SB_PAGEDOWN:
+      return Steps.Current + Steps.Page;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      return Pos;
+    case SB_TOP:
+      return Steps.First;
+    case SB_BOTTOM:
+      return Steps.Last;
+    default:
+      return std::nullopt;
+  }
+}
+
 TScrollBarTracker::TScrollBarTracker(TScrollBarModel* Model) : FModel(Model) {}
 
 TScrollBarTracker::~TScrollBarTracker() = default;

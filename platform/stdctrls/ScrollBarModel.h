@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/controls/TTimer.h"
 #include "platform/graphics/TCanvas.h"
@@ -44,6 +45,19 @@ class TScrollBarModel {
 
   void Paint(TCanvas* Canvas, Part Pressed) const;
 };
+
+// How far the scroll codes move a scrolled view: a line or a page back or on from Current, or
+// to First or Last.
+struct TScrollSteps {
+  int Current;
+  int Line;
+  int Page;
+  int First;
+  int Last;
+};
+// The position Code asks for (Pos is the thumb's position for the thumb codes), or none for a
+// code that moves nothing, such as SB_ENDSCROLL. The caller clamps it to its range.
+std::optional<int> ScrollTarget(int Code, int Pos, const TScrollSteps& Steps);
 
 // Mouse handling of a scroll bar: a press on an arrow or the track scrolls once at once and
 // then repeats (after 400 ms, every 50 ms) while the button stays down over the same part; a

@@ -394,63 +394,19 @@ int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) {
 
 void TCustomListBox::Scrolled(bool Vertical, int Code, int Pos) {
   if (Vertical) {
-    switch (Code) {
-      case SB_LINEUP:
-        SetTopIndex(FTopIndex - 1);
-        break;
-      case SB_LINEDOWN:
-        SetTopIndex(FTopIndex + 1);
-        break;
-      case SB_PAGEUP:
-        SetTopIndex(FTopIndex - PageItems());
-        break;
-      case SB_PAGEDOWN:
-        SetTopIndex(FTopIndex + PageItems());
-        break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION:
-        SetTopIndex(Pos);
-        break;
-      case SB_TOP:
-        SetTopIndex(0);
-        break;
-      case SB_BOTTOM:
-        SetTopIndex(MaxTopIndex());
-        break;
-      default:
-        break;
-    }
+    const TScrollSteps steps{
+        .Current = FTopIndex, .Line = 1, .Page = PageItems(), .First = 0, .Last = MaxTopIndex()};
+    if (const auto top = ScrollTarget(Code, Pos, steps)) SetTopIndex(*top);
     return;
   }
   TCanvas measure;
   measure.Font->Assign(Font());
-  const int step = std::max(1, measure.TextWidth("0"));
-  switch (Code) {
-    case SB_LINELEFT:
-      SetScrollX(FScrollX - step);
-      break;
-    case SB_LINERIGHT:
-      SetScrollX(FScrollX + step);
-      break;
-    case SB_PAGELEFT:
-      SetScrollX(FScrollX - ClientWidth());
-      break;
-    case SB_PAGERIGHT:
-      SetScrollX(FScrollX + ClientWidth());
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      SetScrollX(Pos);
-      break;
-    case SB_LEFT:
-      SetScrollX(0);
-      break;
-    case SB_RIGHT:
-      SetScrollX(FExtent);
-      break;
-    default:
-      break;
-  }
+  const TScrollSteps steps{.Current = FScrollX,
+                           .Line = std::max(1, measure.TextWidth("0")),
+                           .Page = ClientWidth(),
+                           .First = 0,
+                           .Last = FExtent};
+  if (const auto x = ScrollTarget(Code, Pos, steps)) SetScrollX(*x);
 }
 
 void TCustomListBox::SyncBars() {

@@ -308,61 +308,17 @@ void TCustomMemo::SyncBars() {
 
 void TCustomMemo::Scrolled(bool Vertical, int Code, int Pos) {
   if (Vertical) {
-    switch (Code) {
-      case SB_LINEUP:
-        SetTopRow(FTopRow - 1);
-        break;
-      case SB_LINEDOWN:
-        SetTopRow(FTopRow + 1);
-        break;
-      case SB_PAGEUP:
-        SetTopRow(FTopRow - PageRows());
-        break;
-      case SB_PAGEDOWN:
-        SetTopRow(FTopRow + PageRows());
-        break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION:
-        SetTopRow(Pos);
-        break;
-      case SB_TOP:
-        SetTopRow(0);
-        break;
-      case SB_BOTTOM:
-        SetTopRow(MaxTopRow());
-        break;
-      default:
-        break;
-    }
+    const TScrollSteps steps{
+        .Current = FTopRow, .Line = 1, .Page = PageRows(), .First = 0, .Last = MaxTopRow()};
+    if (const auto top = ScrollTarget(Code, Pos, steps)) SetTopRow(*top);
     return;
   }
-  const int step = std::max(1, TextWidth("0"));
-  switch (Code) {
-    case SB_LINELEFT:
-      SetScrollX(FScrollX - step);
-      break;
-    case SB_LINERIGHT:
-      SetScrollX(FScrollX + step);
-      break;
-    case SB_PAGELEFT:
-      SetScrollX(FScrollX - TextArea().Width());
-      break;
-    case SB_PAGERIGHT:
-      SetScrollX(FScrollX + TextArea().Width());
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      SetScrollX(Pos);
-      break;
-    case SB_LEFT:
-      SetScrollX(0);
-      break;
-    case SB_RIGHT:
-      SetScrollX(MaxScrollX());
-      break;
-    default:
-      break;
-  }
+  const TScrollSteps steps{.Current = FScrollX,
+                           .Line = std::max(1, TextWidth("0")),
+                           .Page = TextArea().Width(),
+                           .First = 0,
+                           .Last = MaxScrollX()};
+  if (const auto x = ScrollTarget(Code, Pos, steps)) SetScrollX(*x);
 }
 
 TScrollBarTracker* TCustomMemo::TrackerAt(TPoint ControlPoint) {

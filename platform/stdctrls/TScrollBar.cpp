@@ -81,34 +81,12 @@ void TScrollBar::Scroll(TScrollCode ScrollCode, int& ScrollPos) {
 }
 
 void TScrollBar::DoScroll(int Code, int Pos) {
-  int pos = FModel.Pos;
-  switch (Code) {
-    case SB_LINEUP:
-      pos -= FSmallChange;
-      break;
-    case SB_LINEDOWN:
-      pos += FSmallChange;
-      break;
-    case SB_PAGEUP:
-      pos -= FLargeChange;
-      break;
-    case SB_PAGEDOWN:
-      pos += FLargeChange;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      pos = Pos;
-      break;
-    case SB_TOP:
-      pos = FModel.Min;
-      break;
-    case SB_BOTTOM:
-      pos = FModel.Max;
-      break;
-    default:
-      break;
-  }
-  pos = FModel.ClampPos(pos);
+  const TScrollSteps steps{.Current = FModel.Pos,
+                           .Line = FSmallChange,
+                           .Page = FLargeChange,
+                           .First = FModel.Min,
+                           .Last = FModel.Max};
+  int pos = FModel.ClampPos(ScrollTarget(Code, Pos, steps).value_or(FModel.Pos));
   Scroll(static_cast<TScrollCode>(Code), pos);
   SetPosition(pos);
 }
