@@ -25,3 +25,18 @@ class TControlCanvas : public TCanvas {
   TControl* FControl;
   bool FPainting = false;
 };
+
+// A paint pass of a control canvas for the length of a scope: BeginPaint when it starts and
+// EndPaint when it ends, also when the paint code throws.
+class TPaintScope {
+ public:
+  TPaintScope(TControlCanvas* Canvas, TCanvas* Target) : FCanvas(Canvas) {
+    FCanvas->BeginPaint(Target);
+  }
+  ~TPaintScope() { FCanvas->EndPaint(); }
+  TPaintScope(const TPaintScope&) = delete;
+  TPaintScope& operator=(const TPaintScope&) = delete;
+
+ private:
+  TControlCanvas* FCanvas;
+};

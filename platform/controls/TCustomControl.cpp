@@ -13,12 +13,6 @@ TCanvas* TCustomControl::Canvas() {
 void TCustomControl::Paint() {}
 
 void TCustomControl::PaintWindow(TCanvas* Target) {
-  FCanvas->BeginPaint(Target);
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->EndPaint();
-    throw;
-  }
-  FCanvas->EndPaint();
+  const TPaintScope painting(FCanvas.get(), Target);
+  Paint();
 }

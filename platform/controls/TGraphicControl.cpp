@@ -27,12 +27,6 @@ void TGraphicControl::Dispatch(TMessage& Message) {
 void TGraphicControl::WMPaint(TMessage& Message) {
   auto* target = reinterpret_cast<TCanvas*>(Message.WParam);
   if (target == nullptr) return;
-  FCanvas->BeginPaint(target);
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->EndPaint();
-    throw;
-  }
-  FCanvas->EndPaint();
+  const TPaintScope painting(FCanvas.get(), target);
+  Paint();
 }

@@ -414,14 +414,8 @@ TCanvas* TCustomForm::Canvas() {
 }
 
 void TCustomForm::PaintWindow(TCanvas* Target) {
-  FCanvas->BeginPaint(Target);
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->EndPaint();
-    throw;
-  }
-  FCanvas->EndPaint();
+  const TPaintScope painting(FCanvas.get(), Target);
+  Paint();
 }
 
 void TCustomForm::Paint() {
