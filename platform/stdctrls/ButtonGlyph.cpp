@@ -10,6 +10,13 @@ TSize CellSize(const TBitmap* Glyph, int NumGlyphs) {
   return {Glyph->Width() / n, Glyph->Height()};
 }
 
+int CellCount(const TBitmap* Glyph, int NumGlyphs) {
+  if (Glyph == nullptr || Glyph->Height() <= 0 || Glyph->Width() % Glyph->Height() != 0)
+    return NumGlyphs;
+  const int n = Glyph->Width() / Glyph->Height();
+  return n >= 1 && n <= 4 ? n : NumGlyphs;
+}
+
 namespace {
 
 // Every opaque pixel of the cell becomes a highlight one pixel down-right and a shadow on top:

@@ -13,6 +13,9 @@ namespace glyphs {
 
 // Size of one cell (empty for an empty glyph).
 TSize CellSize(const TBitmap* Glyph, int NumGlyphs);
+// The number of cells of a newly assigned glyph: a strip of one to four square cells counts its
+// own, any other bitmap keeps NumGlyphs.
+int CellCount(const TBitmap* Glyph, int NumGlyphs);
 // Draws the cell for State at (X, Y). A state without a cell of its own uses the up cell, and
 // a disabled one without a cell is drawn embossed in the shadow colours.
 void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State, int X, int Y);

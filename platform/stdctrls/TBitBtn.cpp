@@ -58,10 +58,7 @@ void TBitBtn::SetKind(TBitBtnKind Value) {
 
 void TBitBtn::SetGlyph(TBitmap* Value) {
   FGlyph->Assign(Value);
-  if (Value != nullptr && Value->Height() > 0 && Value->Width() % Value->Height() == 0) {
-    const int n = Value->Width() / Value->Height();
-    if (n >= 1 && n <= 4) FNumGlyphs = n;
-  }
+  FNumGlyphs = glyphs::CellCount(Value, FNumGlyphs);
   Invalidate();
 }
 

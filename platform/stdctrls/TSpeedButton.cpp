@@ -61,11 +61,7 @@ void TSpeedButton::SetFlat(bool Value) {
 
 void TSpeedButton::SetGlyph(TBitmap* Value) {
   FGlyph->Assign(Value);
-  // A strip of square-ish cells sets the number of glyphs by itself.
-  if (Value != nullptr && Value->Height() > 0 && Value->Width() % Value->Height() == 0) {
-    const int n = Value->Width() / Value->Height();
-    if (n >= 1 && n <= 4) FNumGlyphs = n;
-  }
+  FNumGlyphs = glyphs::CellCount(Value, FNumGlyphs);
   Invalidate();
 }
 
