@@ -104,6 +104,14 @@ void TScrollBarModel::Paint(TCanvas* Canvas, Part Pressed) const {
   look::DrawButtonFace(Canvas, PartRect(Thumb), false);
 }
 
+void TScrollBarModel::FillScrollInfo(TScrollInfo& Info) const {
+  Info.nMin = Min;
+  Info.nMax = Max;
+  Info.nPage = static_cast<UINT>(Page);
+  Info.nPos = Pos;
+  Info.nTrackPos = Pos;
+}
+
 std::optional<int> ScrollTarget(int Code, int Pos, const TScrollSteps& Steps) {
   switch (Code) {
     case SB_LINEUP:

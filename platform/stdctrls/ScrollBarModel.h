@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/controls/Messages.h"
 #include "platform/controls/TTimer.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -44,6 +45,8 @@ class TScrollBarModel {
   bool HasThumb() const;
 
   void Paint(TCanvas* Canvas, Part Pressed) const;
+  // Range, page and position as CM_GETSCROLLINFO answers them (the track position is Pos).
+  void FillScrollInfo(TScrollInfo& Info) const;
 };
 
 // How far the scroll codes move a scrolled view: a line or a page back or on from Current, or

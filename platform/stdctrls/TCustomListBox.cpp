@@ -449,12 +449,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
       auto* info = reinterpret_cast<TScrollInfo*>(Message.LParam);
       if (info == nullptr) return;
       SyncBars();
-      const TScrollBarModel& bar = Message.WParam == SB_VERT ? FVBar : FHBar;
-      info->nMin = bar.Min;
-      info->nMax = bar.Max;
-      info->nPage = static_cast<UINT>(bar.Page);
-      info->nPos = bar.Pos;
-      info->nTrackPos = bar.Pos;
+      (Message.WParam == SB_VERT ? FVBar : FHBar).FillScrollInfo(*info);
       Message.Result = 1;
       return;
     }

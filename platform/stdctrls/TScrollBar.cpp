@@ -105,11 +105,7 @@ void TScrollBar::Dispatch(TMessage& Message) {
     case CM_GETSCROLLINFO: {
       auto* info = reinterpret_cast<TScrollInfo*>(Message.LParam);
       if (info == nullptr) return;
-      info->nMin = FModel.Min;
-      info->nMax = FModel.Max;
-      info->nPage = static_cast<UINT>(FModel.Page);
-      info->nPos = FModel.Pos;
-      info->nTrackPos = FModel.Pos;
+      FModel.FillScrollInfo(*info);
       Message.Result = 1;
       return;
     }
