@@ -49,6 +49,11 @@ class TScrollBarModel {
   void FillScrollInfo(TScrollInfo& Info) const;
 };
 
+// Paints the vertical and the horizontal bar of a scrolled view (each one that has bounds) and,
+// when both show, the square between them in the button face colour.
+void PaintScrollBars(TCanvas* Canvas, const TScrollBarModel& VBar, TScrollBarModel::Part VPressed,
+                     const TScrollBarModel& HBar, TScrollBarModel::Part HPressed);
+
 // How far the scroll codes move a scrolled view: a line or a page back or on from Current, or
 // to First or Last.
 struct TScrollSteps {

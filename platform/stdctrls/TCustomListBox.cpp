@@ -699,11 +699,5 @@ void TCustomListBox::Paint() {
 void TCustomListBox::PaintNonClient(TCanvas* Canvas) {
   if (FBorderStyle == bsSingle) look::DrawSunkenBorder(Canvas, TRect(0, 0, Width(), Height()));
   SyncBars();
-  if (!FVBar.Bounds.IsEmpty()) FVBar.Paint(Canvas, FVTracker.Pressed());
-  if (!FHBar.Bounds.IsEmpty()) FHBar.Paint(Canvas, FHTracker.Pressed());
-  if (!FVBar.Bounds.IsEmpty() && !FHBar.Bounds.IsEmpty()) {
-    Canvas->Brush->SetColor(clBtnFace);
-    Canvas->FillRect(
-        TRect(FVBar.Bounds.Left, FHBar.Bounds.Top, FVBar.Bounds.Right, FHBar.Bounds.Bottom));
-  }
+  PaintScrollBars(Canvas, FVBar, FVTracker.Pressed(), FHBar, FHTracker.Pressed());
 }

@@ -454,11 +454,5 @@ void TCustomMemo::PaintText(TCanvas* Canvas) {
 void TCustomMemo::PaintNonClient(TCanvas* Canvas) {
   TCustomEdit::PaintNonClient(Canvas);
   SyncBars();
-  if (!FVBar.Bounds.IsEmpty()) FVBar.Paint(Canvas, FVTracker.Pressed());
-  if (!FHBar.Bounds.IsEmpty()) FHBar.Paint(Canvas, FHTracker.Pressed());
-  if (!FVBar.Bounds.IsEmpty() && !FHBar.Bounds.IsEmpty()) {
-    Canvas->Brush->SetColor(clBtnFace);
-    Canvas->FillRect(
-        TRect(FVBar.Bounds.Left, FHBar.Bounds.Top, FVBar.Bounds.Right, FHBar.Bounds.Bottom));
-  }
+  PaintScrollBars(Canvas, FVBar, FVTracker.Pressed(), FHBar, FHTracker.Pressed());
 }
