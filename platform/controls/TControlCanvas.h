@@ -19,6 +19,11 @@ class TControlCanvas : public TCanvas {
   void BeginPaint(TCanvas* Target);
   void EndPaint();
   bool Painting() const { return FPainting; }
+  // The canvas as a control's Canvas() hands it out: re-targeted first outside a paint pass.
+  TControlCanvas* ForDrawing() {
+    if (!FPainting) UpdateTarget();
+    return this;
+  }
 
  private:
   void DrawnOutsidePaint();

@@ -6,8 +6,7 @@ TCustomControl::TCustomControl(TComponent* AOwner)
 TCustomControl::~TCustomControl() = default;
 
 TCanvas* TCustomControl::Canvas() {
-  if (!FCanvas->Painting()) FCanvas->UpdateTarget();
-  return FCanvas.get();
+  return FCanvas->ForDrawing();
 }
 
 void TCustomControl::Paint() {}

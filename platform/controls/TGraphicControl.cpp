@@ -6,8 +6,7 @@ TGraphicControl::TGraphicControl(TComponent* AOwner)
 TGraphicControl::~TGraphicControl() = default;
 
 TCanvas* TGraphicControl::Canvas() {
-  if (!FCanvas->Painting()) FCanvas->UpdateTarget();
-  return FCanvas.get();
+  return FCanvas->ForDrawing();
 }
 
 void TGraphicControl::Paint() {}

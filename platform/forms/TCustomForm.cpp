@@ -409,8 +409,7 @@ void TCustomForm::Release() {
 // --- painting and messages ----------------------------------------------------------------------
 
 TCanvas* TCustomForm::Canvas() {
-  if (!FCanvas->Painting()) FCanvas->UpdateTarget();
-  return FCanvas.get();
+  return FCanvas->ForDrawing();
 }
 
 void TCustomForm::PaintWindow(TCanvas* Target) {
