@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/Messages.h"
+#include "platform/controls/TControl.h"
 #include "platform/stdctrls/ClassicLook.h"
 
 int TScrollBarModel::MaxPos() const {
@@ -209,6 +210,13 @@ void TScrollBarTracker::Cancel() {
   FPressed = TScrollBarModel::None;
   if (FTimer) FTimer->SetEnabled(false);
   Changed();
+}
+
+void TScrollBarTracker::SendTo(TControl* Owner, UINT ScrollMessage) {
+  OnScroll = [Owner, ScrollMessage](int Code, int Pos) {
+    Owner->Perform(ScrollMessage, MAKEWPARAM(Code, Pos), 0);
+  };
+  OnChanged = [Owner] { Owner->Invalidate(); };
 }
 
 void TScrollBarTracker::Step() {

@@ -16,6 +16,8 @@
 #include "platform/controls/TTimer.h"
 #include "platform/graphics/TCanvas.h"
 
+class TControl;
+
 class TScrollBarModel {
  public:
   enum Part { None, LineLess, PageLess, Thumb, PageMore, LineMore };
@@ -83,6 +85,9 @@ class TScrollBarTracker {
   bool Tracking() const { return FPressed != TScrollBarModel::None; }
   TScrollBarModel::Part Pressed() const { return FHot ? FPressed : TScrollBarModel::None; }
   void Cancel();
+  // Hands the scroll codes to Owner as ScrollMessage (WM_HSCROLL / WM_VSCROLL) through its
+  // window procedure and its repaint requests to Owner->Invalidate().
+  void SendTo(TControl* Owner, UINT ScrollMessage);
 
   TScrollCode OnScroll;
   // Asks the owner to repaint the bar.

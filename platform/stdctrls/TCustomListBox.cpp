@@ -19,10 +19,8 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
   FControlStyle >> csClickEvents >> csAcceptsControls >> csSetCaption;
   FControlStyle << csCaptureMouse << csDoubleClicks << csOpaque;
   FHBar.Vertical = false;
-  FVTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_VSCROLL, MAKEWPARAM(Code, Pos), 0); };
-  FHTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_HSCROLL, MAKEWPARAM(Code, Pos), 0); };
-  FVTracker.OnChanged = [this] { Invalidate(); };
-  FHTracker.OnChanged = [this] { Invalidate(); };
+  FVTracker.SendTo(this, WM_VSCROLL);
+  FHTracker.SendTo(this, WM_HSCROLL);
   SetBounds(FLeft, FTop, 121, 97);
   SetTabStop(true);
   SetParentColor(false);

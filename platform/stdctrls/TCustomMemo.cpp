@@ -18,10 +18,8 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
       FVTracker(&FVBar),
       FHTracker(&FHBar) {
   FHBar.Vertical = false;
-  FVTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_VSCROLL, MAKEWPARAM(Code, Pos), 0); };
-  FHTracker.OnScroll = [this](int Code, int Pos) { Perform(WM_HSCROLL, MAKEWPARAM(Code, Pos), 0); };
-  FVTracker.OnChanged = [this] { Invalidate(); };
-  FHTracker.OnChanged = [this] { Invalidate(); };
+  FVTracker.SendTo(this, WM_VSCROLL);
+  FHTracker.SendTo(this, WM_HSCROLL);
   SetBounds(FLeft, FTop, 185, 89);
   SetAutoSelect(false);
 }
