@@ -24,28 +24,51 @@ void CheckAlloc(pixman_bool_t ok) {
   if (!ok) throw std::bad_alloc();
 }
 
-// The one engine behind every set operation: dst := a OP b on pixman regions. pixman has no
-// exclusive or, so it is formed as (a - b) + (b - a).
+bool Overlap(const pixman_box32_t& a, const pixman_box32_t& b) {
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+bool ContainsBox(const pixman_box32_t& outer, const pixman_box32_t& inner) {
+  return outer.x1 <= inner.x1 && inner.x2 <= outer.x2 && outer.y1 <= inner.y1 &&
+         inner.y2 <= outer.y2;
+}
+
+Region CopyOf(pixman_region32_t* r) {
+  pixman_region32_t dst;
+  pixman_region32_init(&dst);
+  CheckAlloc(pixman_region32_copy(&dst, r));
+  return RegionAccess::Adopt(std::move(dst));
+}
+
+// a XOR b. The frames of the window animation mostly combine a shape with a rectangle that
+// encloses it (the whole window) or with a shape beside it, so those cases take one pixman
+// operation: the enclosing rectangle minus the shape, or the union. Everything else is one
+// sweep over both band lists.
+Region Xor(pixman_region32_t* a, pixman_region32_t* b) {
+  if (!pixman_region32_not_empty(a)) return CopyOf(b);
+  if (!pixman_region32_not_empty(b)) return CopyOf(a);
+  pixman_region32_t dst;
+  pixman_region32_init(&dst);
+  if (!Overlap(a->extents, b->extents)) {
+    CheckAlloc(pixman_region32_union(&dst, a, b));
+  } else if (pixman_region32_n_rects(a) == 1 && ContainsBox(a->extents, b->extents)) {
+    CheckAlloc(pixman_region32_inverse(&dst, b, &a->extents));
+  } else if (pixman_region32_n_rects(b) == 1 && ContainsBox(b->extents, a->extents)) {
+    CheckAlloc(pixman_region32_inverse(&dst, a, &b->extents));
+  } else {
+    return XorRegions(a, b);
+  }
+  return RegionAccess::Adopt(std::move(dst));
+}
+
+// The one engine behind every set operation: dst := a OP b on pixman regions.
 Region Combine(const Region& a, const Region& b, SetOp op) {
   pixman_region32_t* ra = RegionAccess::Get(a);
   pixman_region32_t* rb = RegionAccess::Get(b);
+  if (op == SetOp::Xor) return Xor(ra, rb);
   pixman_region32_t dst;
   pixman_region32_init(&dst);
-  if (op == SetOp::Union) {
-    CheckAlloc(pixman_region32_union(&dst, ra, rb));
-    return RegionAccess::Adopt(std::move(dst));
-  }
-  pixman_region32_t aOnly, bOnly;
-  pixman_region32_init(&aOnly);
-  pixman_region32_init(&bOnly);
-  bool ok = pixman_region32_subtract(&aOnly, ra, rb) && pixman_region32_subtract(&bOnly, rb, ra) &&
-            pixman_region32_union(&dst, &aOnly, &bOnly);
-  pixman_region32_fini(&aOnly);
-  pixman_region32_fini(&bOnly);
-  if (!ok) {
-    pixman_region32_fini(&dst);
-    throw std::bad_alloc();
-  }
+  CheckAlloc(pixman_region32_union(&dst, ra, rb));
   return RegionAccess::Adopt(std::move(dst));
 }
 

@@ -122,3 +122,6 @@ class RegionAccess {
   static pixman_region32_t* Get(const Region& r);  // never nullptr (a shared empty region)
   static Region Adopt(pixman_region32_t&& r);      // takes over r's storage
 };
+
+// a XOR b in one sweep over both regions' bands (RegionXor.cpp).
+Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b);
