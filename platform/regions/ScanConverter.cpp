@@ -118,19 +118,6 @@ int TwoEdgeRows(Edge& a, Edge& b, int y, int until, bool winding, BandBuilder& b
 
 }  // namespace
 
-void ScanConverter::Edge::Locate() {
-  px = static_cast<int>(r == 0 ? CeilFixed(q) : FloorFixed(q) + 1);
-}
-
-void ScanConverter::Edge::Step() {
-  // Without a branch: whether the remainder carries is as good as random.
-  r += stepR;
-  int64_t carry = r >= dy;
-  r -= carry * dy;
-  q += stepQ + carry;
-  Locate();
-}
-
 void ScanConverter::AddEdge(TFixedPoint a, TFixedPoint b) {
   if (a.y == b.y) return;
   int dir = a.y < b.y ? 1 : -1;

@@ -45,8 +45,19 @@ class ScanConverter {
     int endRow;
     int dir;  // +1 when the edge runs downwards, -1 when upwards
     int px;   // first pixel at or right of the crossing on the current row: ceil(x / 256)
-    void Locate();
-    void Step();
+    // Inline: the scan steps every active edge on every row.
+    void Locate() {
+      // ceil(q / 256) when the crossing is exactly q, else floor(q / 256) + 1
+      px = static_cast<int>(r == 0 ? -((-q) >> kFixedShift) : (q >> kFixedShift) + 1);
+    }
+    void Step() {
+      // Without a branch: whether the remainder carries is as good as random.
+      r += stepR;
+      int64_t carry = r >= dy;
+      r -= carry * dy;
+      q += stepQ + carry;
+      Locate();
+    }
     bool Vertical() const { return stepQ == 0 && stepR == 0; }
   };
   // An edge's crossing of one row.
