@@ -7,14 +7,6 @@
 
 namespace {
 
-// Floor and ceiling of v / 256 (arithmetic shifts round towards minus infinity).
-int64_t FloorFixed(int64_t v) {
-  return v >> kFixedShift;
-}
-int64_t CeilFixed(int64_t v) {
-  return -((-v) >> kFixedShift);
-}
-
 // Quotient and remainder of num / den (den > 0) with 0 <= remainder < den.
 struct DivMod {
   int64_t q;

@@ -15,6 +15,14 @@
 constexpr int kFixedShift = 8;
 constexpr int64_t kFixedOne = int64_t{1} << kFixedShift;
 
+// Floor and ceiling of v / 256 (arithmetic shifts round towards minus infinity).
+inline int64_t FloorFixed(int64_t v) {
+  return v >> kFixedShift;
+}
+inline int64_t CeilFixed(int64_t v) {
+  return -((-v) >> kFixedShift);
+}
+
 struct TFixedPoint {
   int64_t x;
   int64_t y;
@@ -46,10 +54,7 @@ class ScanConverter {
     int dir;  // +1 when the edge runs downwards, -1 when upwards
     int px;   // first pixel at or right of the crossing on the current row: ceil(x / 256)
     // Inline: the scan steps every active edge on every row.
-    void Locate() {
-      // ceil(q / 256) when the crossing is exactly q, else floor(q / 256) + 1
-      px = static_cast<int>(r == 0 ? -((-q) >> kFixedShift) : (q >> kFixedShift) + 1);
-    }
+    void Locate() { px = static_cast<int>(r == 0 ? CeilFixed(q) : FloorFixed(q) + 1); }
     void Step() {
       // Without a branch: whether the remainder carries is as good as random.
       r += stepR;
