@@ -255,25 +255,20 @@ std::vector<uint8_t> Region::ToMask(const TRect& area) const {
   return mask;
 }
 
-bool Region::SelfCheck() const {
-  if (!FRgn) return true;
-  if (!pixman_region32_selfcheck(FRgn.get())) return false;
-  std::vector<TRect> rs = Rects();
-  if (rs.empty() || !IsBanded(rs)) return false;
-  TRect ext{rs[0].Left, rs[0].Top, rs[0].Right, rs.back().Bottom};
-  for (size_t i = 0; i < rs.size(); ++i) {
+bool IsCanonicalRects(const TRect* rs, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
     if (rs[i].IsEmpty()) return false;
-    if (i > 0 && rs[i].Top == rs[i - 1].Top && rs[i].Left <= rs[i - 1].Right) return false;
-    ext.Left = std::min(ext.Left, rs[i].Left);
-    ext.Right = std::max(ext.Right, rs[i].Right);
+    if (i == 0) continue;
+    const TRect& p = rs[i - 1];
+    bool sameBand = rs[i].Top == p.Top && rs[i].Bottom == p.Bottom;
+    if (sameBand ? rs[i].Left <= p.Right : rs[i].Top < p.Bottom) return false;
   }
-  if (ext != Extents()) return false;
   // Neighbouring bands that touch must differ in their spans.
   size_t prev = 0, cur = 0;
-  while (cur < rs.size() && rs[cur].Top == rs[0].Top) ++cur;
-  while (cur < rs.size()) {
+  while (cur < n && rs[cur].Top == rs[0].Top) ++cur;
+  while (cur < n) {
     size_t next = cur;
-    while (next < rs.size() && rs[next].Top == rs[cur].Top) ++next;
+    while (next < n && rs[next].Top == rs[cur].Top) ++next;
     if (rs[prev].Bottom == rs[cur].Top && next - cur == cur - prev) {
       bool same = true;
       for (size_t k = 0; k < next - cur && same; ++k) {
@@ -285,6 +280,19 @@ bool Region::SelfCheck() const {
     cur = next;
   }
   return true;
+}
+
+bool Region::SelfCheck() const {
+  if (!FRgn) return true;
+  if (!pixman_region32_selfcheck(FRgn.get())) return false;
+  std::vector<TRect> rs = Rects();
+  if (rs.empty() || !IsCanonicalRects(rs.data(), rs.size())) return false;
+  TRect ext{rs[0].Left, rs[0].Top, rs[0].Right, rs.back().Bottom};
+  for (const TRect& r : rs) {
+    ext.Left = std::min(ext.Left, r.Left);
+    ext.Right = std::max(ext.Right, r.Right);
+  }
+  return ext == Extents();
 }
 
 bool operator==(const Region& a, const Region& b) {

@@ -125,3 +125,10 @@ class RegionAccess {
 
 // a XOR b in one sweep over both regions' bands (RegionXor.cpp).
 Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b);
+
+// The image of the region whose canonical rectangles (see Region.h) are rects[0..n-1] under
+// Region::Transformed's mapping, without building that region first (RegionTransform.cpp).
+Region TransformCanonicalRects(const TRect* rects, size_t n, double m11, double m12, double m21,
+                               double m22, double dx, double dy);
+// Whether rects[0..n-1] are in the canonical form of Region.h (Region.cpp).
+bool IsCanonicalRects(const TRect* rects, size_t n);

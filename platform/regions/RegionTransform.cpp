@@ -93,14 +93,19 @@ Region Region::Transformed(double m11, double m12, double m21, double m22) const
 
 Region Region::Transformed(double m11, double m12, double m21, double m22, double dx,
                            double dy) const {
-  if (IsEmpty()) return Region();
   std::vector<TRect> rects = Rects();
-  OutlineMapper mapper({m11, m12, m21, m22, dx, dy}, rects.size());
+  return TransformCanonicalRects(rects.data(), rects.size(), m11, m12, m21, m22, dx, dy);
+}
+
+Region TransformCanonicalRects(const TRect* rects, size_t n, double m11, double m12, double m21,
+                               double m22, double dx, double dy) {
+  if (n == 0) return Region();
+  OutlineMapper mapper({m11, m12, m21, m22, dx, dy}, n);
   const TRect* prev = nullptr;  // the band above the current one
   int prevCount = 0;
-  for (size_t i = 0; i < rects.size();) {
+  for (size_t i = 0; i < n;) {
     size_t j = i;
-    while (j < rects.size() && rects[j].Top == rects[i].Top) ++j;
+    while (j < n && rects[j].Top == rects[i].Top) ++j;
     const TRect* band = &rects[i];
     int count = static_cast<int>(j - i);
     if (prev && prev->Bottom == band->Top) {

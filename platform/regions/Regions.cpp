@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/regions/RegionBands.h"
+
 namespace {
 
 int Complexity(const Region& r) {
@@ -78,9 +80,15 @@ HRGN ExtCreateRegion(const XFORM* xform, std::uint32_t size, const RGNDATA* data
     std::memcpy(rects.data(), reinterpret_cast<const char*>(data) + kHeaderBytes,
                 h.nCount * sizeof(TRect));
   }
-  Region r = Region::FromBands(rects);  // region data is banded; anything else is merged
   bool identity = !xform || (xform->eM11 == 1 && xform->eM12 == 0 && xform->eM21 == 0 &&
                              xform->eM22 == 1 && xform->eDx == 0 && xform->eDy == 0);
+  // Data from GetRegionData is canonical already and is mapped as it is; anything else is
+  // merged into a region first.
+  if (!identity && IsCanonicalRects(rects.data(), rects.size())) {
+    return new Region(TransformCanonicalRects(rects.data(), rects.size(), xform->eM11, xform->eM12,
+                                              xform->eM21, xform->eM22, xform->eDx, xform->eDy));
+  }
+  Region r = Region::FromBands(rects);  // region data is banded; anything else is merged
   if (!identity) {
     r = r.Transformed(xform->eM11, xform->eM12, xform->eM21, xform->eM22, xform->eDx, xform->eDy);
   }
