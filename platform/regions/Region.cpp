@@ -40,13 +40,30 @@ Region CopyOf(pixman_region32_t* r) {
   return RegionAccess::Adopt(std::move(dst));
 }
 
+// a OR b (or a XOR b) for regions that share no pixel, when one lies wholly above the
+// other: their band lists one after the other, without pixman's band-by-band merge.
+bool Stack(pixman_region32_t* a, pixman_region32_t* b, Region& out) {
+  if (!pixman_region32_not_empty(a) || !pixman_region32_not_empty(b)) return false;
+  if (a->extents.y2 <= b->extents.y1) {
+    out = StackRegions(a, b);
+  } else if (b->extents.y2 <= a->extents.y1) {
+    out = StackRegions(b, a);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // a XOR b. The frames of the window animation mostly combine a shape with a rectangle that
 // encloses it (the whole window) or with a shape beside it, so those cases take one pixman
-// operation: the enclosing rectangle minus the shape, or the union. Everything else is one
-// sweep over both band lists.
+// operation: the enclosing rectangle minus the shape, or the union (for shapes one above the
+// other, the band lists one after the other). Everything else is one sweep over both band
+// lists.
 Region Xor(pixman_region32_t* a, pixman_region32_t* b) {
   if (!pixman_region32_not_empty(a)) return CopyOf(b);
   if (!pixman_region32_not_empty(b)) return CopyOf(a);
+  Region stacked;
+  if (Stack(a, b, stacked)) return stacked;
   pixman_region32_t dst;
   pixman_region32_init(&dst);
   if (!Overlap(a->extents, b->extents)) {
@@ -66,6 +83,8 @@ Region Combine(const Region& a, const Region& b, SetOp op) {
   pixman_region32_t* ra = RegionAccess::Get(a);
   pixman_region32_t* rb = RegionAccess::Get(b);
   if (op == SetOp::Xor) return Xor(ra, rb);
+  Region stacked;
+  if (Stack(ra, rb, stacked)) return stacked;
   pixman_region32_t dst;
   pixman_region32_init(&dst);
   CheckAlloc(pixman_region32_union(&dst, ra, rb));

@@ -78,3 +78,42 @@ Region RegionAccess::FromCanonicalBoxes(const pixman_box32_t* boxes, int count) 
   }
   return Adopt(std::move(r));
 }
+
+// The bands of `upper` followed by those of `lower`; the last band of one and the first of
+// the other become one band when they touch and have the same spans.
+Region StackRegions(const pixman_region32_t* upper, const pixman_region32_t* lower) {
+  int na = 0, nb = 0;
+  const pixman_box32_t* a = pixman_region32_rectangles(const_cast<pixman_region32_t*>(upper), &na);
+  const pixman_box32_t* b = pixman_region32_rectangles(const_cast<pixman_region32_t*>(lower), &nb);
+  int lastA = na - 1;  // start of upper's last band
+  while (lastA > 0 && a[lastA - 1].y1 == a[na - 1].y1) --lastA;
+  int firstB = 1;  // end of lower's first band
+  while (firstB < nb && b[firstB].y1 == b[0].y1) ++firstB;
+  bool merge = a[na - 1].y2 == b[0].y1 && na - lastA == firstB;
+  for (int i = 0; merge && i < firstB; ++i) {
+    merge = a[lastA + i].x1 == b[i].x1 && a[lastA + i].x2 == b[i].x2;
+  }
+  const int skip = merge ? firstB : 0;
+  const long count = long{na} + nb - skip;
+  if (count == 1) {
+    pixman_box32_t box{a[0].x1, a[0].y1, a[0].x2, b[0].y2};
+    return RegionAccess::FromCanonicalBoxes(&box, 1);
+  }
+  // pixman's public region layout, as in BandBuilder::Finish.
+  auto* data = static_cast<pixman_region32_data_t*>(
+      std::malloc(sizeof(pixman_region32_data_t) + sizeof(pixman_box32_t) * count));
+  if (!data) throw std::bad_alloc();
+  auto* boxes = reinterpret_cast<pixman_box32_t*>(data + 1);
+  std::memcpy(boxes, a, sizeof(pixman_box32_t) * na);
+  std::memcpy(boxes + na, b + skip, sizeof(pixman_box32_t) * (nb - skip));
+  if (merge) {
+    for (int i = lastA; i < na; ++i) boxes[i].y2 = b[0].y2;
+  }
+  data->size = count;
+  data->numRects = count;
+  pixman_region32_t r;
+  r.extents = {std::min(upper->extents.x1, lower->extents.x1), upper->extents.y1,
+               std::max(upper->extents.x2, lower->extents.x2), lower->extents.y2};
+  r.data = data;
+  return RegionAccess::Adopt(std::move(r));
+}

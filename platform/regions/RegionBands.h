@@ -132,3 +132,7 @@ Region TransformCanonicalRects(const TRect* rects, size_t n, double m11, double 
                                double m22, double dx, double dy);
 // Whether rects[0..n-1] are in the canonical form of Region.h (Region.cpp).
 bool IsCanonicalRects(const TRect* rects, size_t n);
+
+// a OR b for non-empty regions where `upper` lies wholly above `lower` (its bottom at or above
+// lower's top): the band lists one after the other (RegionBands.cpp).
+Region StackRegions(const pixman_region32_t* upper, const pixman_region32_t* lower);
