@@ -55,19 +55,24 @@ int GetRgnBox(HRGN rgn, TRect* box) {
 
 std::uint32_t GetRegionData(HRGN rgn, std::uint32_t size, RGNDATA* data) {
   if (!rgn) return 0;
-  std::vector<TRect> rects = rgn->Rects();
-  std::size_t bytes = kHeaderBytes + rects.size() * sizeof(TRect);
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(RegionAccess::Get(*rgn), &count);
+  std::size_t bytes = kHeaderBytes + count * sizeof(TRect);
   if (!data) return static_cast<std::uint32_t>(bytes);
   if (size < bytes) return 0;
   RGNDATAHEADER header;
-  header.nCount = static_cast<std::uint32_t>(rects.size());
-  header.nRgnSize = static_cast<std::uint32_t>(rects.size() * sizeof(TRect));
+  header.nCount = static_cast<std::uint32_t>(count);
+  header.nRgnSize = static_cast<std::uint32_t>(count * sizeof(TRect));
   header.rcBound = rgn->Extents();
   data->rdh = header;
-  // The rectangles run on past the declared one-element buffer, so they are copied as bytes.
-  if (!rects.empty()) {
-    std::memcpy(reinterpret_cast<char*>(data) + kHeaderBytes, rects.data(), header.nRgnSize);
-  }
+  // The rectangles run on past the declared one-element buffer, so they are copied as bytes,
+  // straight from pixman's boxes, which have TRect's layout (left, top, right, bottom).
+  static_assert(sizeof(pixman_box32_t) == sizeof(TRect) &&
+                offsetof(pixman_box32_t, x1) == offsetof(TRect, Left) &&
+                offsetof(pixman_box32_t, y1) == offsetof(TRect, Top) &&
+                offsetof(pixman_box32_t, x2) == offsetof(TRect, Right) &&
+                offsetof(pixman_box32_t, y2) == offsetof(TRect, Bottom));
+  if (count > 0) std::memcpy(reinterpret_cast<char*>(data) + kHeaderBytes, boxes, header.nRgnSize);
   return static_cast<std::uint32_t>(bytes);
 }
 
