@@ -61,6 +61,13 @@ void Drain(X11Backend& b) {
   }
 }
 
+// What a plain Xlib program does with the events a frame brings (the exposures of the new
+// shape): it reads them, without the backend's translation.
+void DrainRaw(::Display* d) {
+  XEvent xe;
+  while (XPending(d) > 0) XNextEvent(d, &xe);
+}
+
 void BM_BackendShapeAndPresent(benchmark::State& state) {
   X11Backend* b = Backend();
   if (b == nullptr) return state.SkipWithError("no display");
@@ -135,7 +142,7 @@ void RawXlibFrames(benchmark::State& state, bool copy_frame) {
                             ShapeSet, YXBanded);
     XShmPutImage(d, w, gc, image, 0, 0, 0, 0, width, height, False);
     XSync(d, False);
-    Drain(*b);
+    DrainRaw(d);
   }
   XFreeGC(d, gc);
   XShmDetach(d, &shm);
@@ -170,13 +177,16 @@ void BM_BackendShapeAndPartialPresent(benchmark::State& state) {
   b->Sync();
 }
 
-// A frame of the window animation as the demo runs it: the shape changes, the server exposes
-// what the new shape reveals, and the backend puts that back from the frame it keeps.
+// A frame of the window animation as the demo runs it: the shape changes and the backend puts
+// what it reveals back from the frame it keeps. The same requests as the raw frame (a shape and
+// a shared-memory put) and the same synchronisation (one round trip, then the frame's events
+// are read): the server's exposures arrive already covered and cost no put of their own.
 void BM_BackendAnimationFrame(benchmark::State& state) {
   X11Backend* b = Backend();
   if (b == nullptr) return state.SkipWithError("no display");
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const backend::WindowId w = ShownWindow(*b, width, height);
+  Drain(*b);  // the map notification: the window is on the screen
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0x336699);
   b->Present(w, {width, height, width, pixels.data()}, {0, 0, width, height});
   std::vector<std::vector<Box>> shapes;
@@ -186,7 +196,6 @@ void BM_BackendAnimationFrame(benchmark::State& state) {
     b->SetShape(w, shapes[frame++ % shapes.size()]);
     b->Sync();
     Drain(*b);
-    b->Sync();
   }
   b->DestroyWindow(w);
   b->Sync();

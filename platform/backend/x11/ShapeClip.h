@@ -15,4 +15,9 @@ struct ClippedShape {
 
 ClippedShape ClipShape(const std::vector<Box>& boxes, int width, int height);
 
+// The bounding box of what `after` shows and `before` does not (empty when nothing). A box of
+// `after` that no single box of `before` contains counts whole, and shapes out of band order
+// count with all of `after`: the box may be larger than the server's exposure, never smaller.
+Box RevealedBounds(const ClippedShape& before, const ClippedShape& after);
+
 }  // namespace backend::x11

@@ -17,6 +17,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/x11/DesktopOpener.h"
+#include "platform/backend/x11/ShapeClip.h"
 
 struct _XDisplay;
 struct _XGC;
@@ -108,6 +109,8 @@ class X11Backend final : public Backend {
     };
     Put puts[4];
     int next_put = 0;
+    // The shape on the server, cut to the window (none: the full rectangle).
+    std::optional<ClippedShape> applied;
     std::unique_ptr<FrameImage, FrameImageDeleter> frame;
   };
   struct PressRecord {
@@ -136,6 +139,7 @@ class X11Backend final : public Backend {
 
   // Shapes and pixels (X11Present.cpp).
   void ApplyShape(WindowState& w);
+  void RestoreRevealed(WindowState& w, const std::optional<ClippedShape>& before);
   void WaitForFrame(WindowState& w);
   void FrameCompleted(_XEvent& xe);
   void PutFrame(WindowState& w, const PixelView& pixels, const Box& damage);

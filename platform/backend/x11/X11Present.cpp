@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -156,21 +157,38 @@ void X11Backend::ApplyShape(WindowState& w) {
     }
     return;
   }
+  std::optional<ClippedShape> before = std::move(w.applied);
   if (!w.shape) {
     XShapeCombineMask(FDisplay, w.xid, ShapeBounding, 0, 0, None, ShapeSet);
+    w.applied.reset();
+    RestoreRevealed(w, before);
     return;
   }
-  const ClippedShape clipped = ClipShape(*w.shape, w.width, w.height);
-  std::vector<XRectangle> rects(clipped.boxes.size());
+  w.applied = ClipShape(*w.shape, w.width, w.height);
+  const std::vector<Box>& boxes = w.applied->boxes;
+  std::vector<XRectangle> rects(boxes.size());
   for (std::size_t i = 0; i < rects.size(); ++i) {
-    const Box& b = clipped.boxes[i];
+    const Box& b = boxes[i];
     rects[i] = XRectangle{static_cast<short>(b.left), static_cast<short>(b.top),
                           static_cast<unsigned short>(b.right - b.left),
                           static_cast<unsigned short>(b.bottom - b.top)};
   }
   XShapeCombineRectangles(FDisplay, w.xid, ShapeBounding, 0, 0, rects.data(),
                           static_cast<int>(rects.size()), ShapeSet,
-                          clipped.banded ? YXBanded : Unsorted);
+                          w.applied->banded ? YXBanded : Unsorted);
+  RestoreRevealed(w, before);
+}
+
+// What a new shape reveals goes back up from the kept frame right behind the shape request,
+// rather than one round trip later when the server's exposure of it arrives: the exposure then
+// finds that part repainted by a later put and is dropped.
+void X11Backend::RestoreRevealed(WindowState& w, const std::optional<ClippedShape>& before) {
+  if (!w.viewable || !before) return;  // a full rectangle before: nothing new shows
+  const Box revealed =
+      w.applied ? RevealedBounds(*before, *w.applied) : Box{0, 0, w.width, w.height};
+  if (revealed.left < revealed.right && revealed.top < revealed.bottom) {
+    RestoreFromFrame(w, revealed);
+  }
 }
 
 // The frame buffer may be written again once the server has finished the last put from it:

@@ -118,6 +118,30 @@ TEST(ShapeClip, CutsToTheWindowAndKeepsBandOrder) {
   EXPECT_FALSE(ClipShape({{0, 0, 5, 2}, {3, 0, 8, 2}}, 10, 10).banded);  // overlapping
 }
 
+// What a new shape shows beyond the old one, as one box that the server's exposure fits in.
+TEST(ShapeClip, RevealedBoundsCoverWhatTheNewShapeAdds) {
+  struct Case {
+    const char* what;
+    std::vector<Box> before, after;
+    Box want;
+  };
+  const Case cases[] = {
+      {"shrinking reveals nothing", {{0, 0, 10, 10}}, {{2, 2, 8, 3}, {2, 3, 8, 8}}, {}},
+      {"growing rows", {{4, 0, 6, 1}, {3, 1, 7, 2}}, {{3, 0, 7, 1}, {3, 1, 7, 2}}, {3, 0, 7, 1}},
+      {"a new band below", {{0, 0, 10, 2}}, {{0, 0, 10, 2}, {1, 5, 3, 6}}, {1, 5, 3, 6}},
+      {"a box split over two old ones counts whole",
+       {{0, 0, 5, 1}, {5, 0, 9, 1}},
+       {{2, 0, 7, 1}},
+       {2, 0, 7, 1}},
+      {"from nothing", {}, {{1, 1, 2, 2}, {4, 3, 6, 4}}, {1, 1, 6, 4}},
+      {"out of band order counts all", {{0, 5, 9, 6}, {0, 0, 9, 1}}, {{1, 0, 2, 1}}, {1, 0, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RevealedBounds(ClipShape(c.before, 20, 20), ClipShape(c.after, 20, 20)), c.want)
+        << c.what;
+  }
+}
+
 // A stand-in opener that appends each argument it gets, one per line, to a file.
 class DesktopOpenerTest : public ::testing::Test {
  protected:
