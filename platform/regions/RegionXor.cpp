@@ -59,10 +59,45 @@ struct EdgeWalk {
   }
 };
 
+void CopySpans(const pixman_box32_t* a, const pixman_box32_t* a1, std::vector<TSpan>& out) {
+  for (; a != a1; ++a) out.push_back({a->x1, a->x2});
+}
+
+// Symmetric difference of a band's spans with the one box [box.x1, box.x2), the common case of
+// a shape combined with the window rectangle: the spans outside the box as they are, the parts
+// of the box they do not cover, and the parts of spans sticking out of it. The result is sorted
+// by left ends; spans that merely touch are joined by BandBuilder.
+void XorOneBox(const pixman_box32_t* a, const pixman_box32_t* a1, const pixman_box32_t& box,
+               std::vector<TSpan>& out) {
+  const int L = box.x1, R = box.x2;
+  int pos = L;  // the box is covered or emitted left of pos
+  for (; a != a1; ++a) {
+    if (a->x2 <= L) {
+      out.push_back({a->x1, a->x2});
+      continue;
+    }
+    if (a->x1 >= R) {
+      if (pos < R) out.push_back({pos, R});
+      pos = R;
+      out.push_back({a->x1, a->x2});
+      continue;
+    }
+    if (a->x1 < L) out.push_back({a->x1, L});
+    if (a->x1 > pos) out.push_back({pos, a->x1});
+    pos = std::min(a->x2, R);
+    if (a->x2 > R) out.push_back({R, a->x2});
+  }
+  if (pos < R) out.push_back({pos, R});
+}
+
 // Symmetric difference of the spans of two bands (either may be absent).
 void XorSpans(const pixman_box32_t* a0, const pixman_box32_t* a1, const pixman_box32_t* b0,
               const pixman_box32_t* b1, std::vector<TSpan>& out) {
   out.clear();
+  if (b0 == b1) return CopySpans(a0, a1, out);
+  if (a0 == a1) return CopySpans(b0, b1, out);
+  if (b1 - b0 == 1) return XorOneBox(a0, a1, *b0, out);
+  if (a1 - a0 == 1) return XorOneBox(b0, b1, *a0, out);
   EdgeWalk a{a0, a1}, b{b0, b1};
   bool open = false;
   int start = 0;
