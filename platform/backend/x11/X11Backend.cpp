@@ -214,6 +214,7 @@ std::int64_t X11Backend::NowMs() const {
 }
 
 void X11Backend::Sync() {
+  PutRevealed();
   XSync(FDisplay, False);
 }
 

@@ -111,6 +111,7 @@ class X11Backend final : public Backend {
     int next_put = 0;
     // The shape on the server, cut to the window (none: the full rectangle).
     std::optional<ClippedShape> applied;
+    Box reveal;  // shown by a new shape, to be put back from the frame before the next flush
     std::unique_ptr<FrameImage, FrameImageDeleter> frame;
   };
   struct PressRecord {
@@ -139,7 +140,8 @@ class X11Backend final : public Backend {
 
   // Shapes and pixels (X11Present.cpp).
   void ApplyShape(WindowState& w);
-  void RestoreRevealed(WindowState& w, const std::optional<ClippedShape>& before);
+  void NoteRevealed(WindowState& w, const std::optional<ClippedShape>& before);
+  void PutRevealed();
   void WaitForFrame(WindowState& w);
   void FrameCompleted(_XEvent& xe);
   void PutFrame(WindowState& w, const PixelView& pixels, const Box& damage);

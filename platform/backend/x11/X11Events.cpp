@@ -90,6 +90,7 @@ bool X11Backend::TakeQueued(Event& out) {
 bool X11Backend::PollEvent(Event& out) {
   FOpener.Reap();
   if (TakeQueued(out)) return true;
+  PutRevealed();  // before XPending sends the shape requests
   while (XPending(FDisplay) > 0) {
     XEvent xe;
     XNextEvent(FDisplay, &xe);
@@ -113,6 +114,7 @@ bool X11Backend::WaitEvent(Event& out, int timeout_ms) {
 // Sends what is buffered, then sleeps until the server or Wake() has something for us; false
 // when the time ran out.
 bool X11Backend::WaitReadable(int timeout_ms, bool& woken) {
+  PutRevealed();
   XFlush(FDisplay);
   if (XEventsQueued(FDisplay, QueuedAlready) > 0) return true;
   pollfd fds[2] = {{ConnectionNumber(FDisplay), POLLIN, 0}, {FWakeRead, POLLIN, 0}};

@@ -161,7 +161,7 @@ void X11Backend::ApplyShape(WindowState& w) {
   if (!w.shape) {
     XShapeCombineMask(FDisplay, w.xid, ShapeBounding, 0, 0, None, ShapeSet);
     w.applied.reset();
-    RestoreRevealed(w, before);
+    NoteRevealed(w, before);
     return;
   }
   w.applied = ClipShape(*w.shape, w.width, w.height);
@@ -176,18 +176,28 @@ void X11Backend::ApplyShape(WindowState& w) {
   XShapeCombineRectangles(FDisplay, w.xid, ShapeBounding, 0, 0, rects.data(),
                           static_cast<int>(rects.size()), ShapeSet,
                           w.applied->banded ? YXBanded : Unsorted);
-  RestoreRevealed(w, before);
+  NoteRevealed(w, before);
 }
 
-// What a new shape reveals goes back up from the kept frame right behind the shape request,
+// What a new shape reveals goes back up from the kept frame before the requests are next sent,
 // rather than one round trip later when the server's exposure of it arrives: the exposure then
-// finds that part repainted by a later put and is dropped.
-void X11Backend::RestoreRevealed(WindowState& w, const std::optional<ClippedShape>& before) {
+// finds that part repainted by a later put and is dropped. Deferred to the flush, so that a
+// Present of the whole frame right after the shape makes that put unnecessary.
+void X11Backend::NoteRevealed(WindowState& w, const std::optional<ClippedShape>& before) {
   if (!w.viewable || !before) return;  // a full rectangle before: nothing new shows
-  const Box revealed =
-      w.applied ? RevealedBounds(*before, *w.applied) : Box{0, 0, w.width, w.height};
-  if (revealed.left < revealed.right && revealed.top < revealed.bottom) {
-    RestoreFromFrame(w, revealed);
+  const Box r = w.applied ? RevealedBounds(*before, *w.applied) : Box{0, 0, w.width, w.height};
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  Box& p = w.reveal;
+  p = p.left < p.right ? Box{std::min(p.left, r.left), std::min(p.top, r.top),
+                             std::max(p.right, r.right), std::max(p.bottom, r.bottom)}
+                       : r;
+}
+
+void X11Backend::PutRevealed() {
+  for (auto& [id, w] : FWindows) {
+    if (w.reveal.left >= w.reveal.right) continue;
+    if (w.viewable) RestoreFromFrame(w, w.reveal);
+    w.reveal = Box{};
   }
 }
 
@@ -263,6 +273,10 @@ void X11Backend::Present(WindowId window, const PixelView& pixels, const Box& da
               std::min({damage.right, pixels.width, w->width}),
               std::min({damage.bottom, pixels.height, w->height})};
   if (d.left >= d.right || d.top >= d.bottom) return;
+  const Box& r = w->reveal;
+  if (d.left <= r.left && d.top <= r.top && d.right >= r.right && d.bottom >= r.bottom) {
+    w->reveal = Box{};  // this put covers what the last shape revealed
+  }
   PutFrame(*w, pixels, d);
 }
 
