@@ -56,6 +56,44 @@ TEST(RegionSetOps, UnionXorAndOffsetAgreeWithMasks) {
   }
 }
 
+// The set operations take short cuts for the pairs a window animation builds most: a shape
+// inside one rectangle (the whole window), shapes whose extents do not meet, and a shape lying
+// wholly above another. Each pairing must give what the masks give.
+TEST(RegionSetOps, ShortCutPairsAgreeWithMasks) {
+  std::mt19937 rng(7);
+  const TRect area{-50, -40, 170, 140};  // holds every partner below
+  const int w = area.Width(), h = area.Height();
+  for (int round = 0; round < 200; ++round) {
+    Region a = RandomRegion(rng);
+    const TRect e = a.Extents();
+    const Region partners[] = {
+        Region::FromRect(e.Left - 3, e.Top - 2, e.Right + 4, e.Bottom + 1),  // holds a
+        Region::FromRect(e.Left, e.Top, e.Right, e.Bottom),                  // a's extents
+        Region::FromRect(e.Left + 5, e.Top + 5, e.Right + 9, e.Bottom + 9),  // overlaps a
+        a.Offset(0, e.Height() + round % 3),                                 // wholly below a
+        a.Offset(e.Width() + 1, -(round % 5)),                               // beside a
+        Region::FromRect(e.Right, e.Top, e.Right + 7, e.Bottom),             // touching a's side
+    };
+    std::vector<uint8_t> ma = a.ToMask(area);
+    for (const Region& b : partners) {
+      ASSERT_EQ(b.Extents().Intersect(area), b.Extents()) << "the masks must hold the partner";
+      std::vector<uint8_t> mb = b.ToMask(area), mor(ma.size()), mxor(ma.size());
+      for (size_t i = 0; i < ma.size(); ++i) {
+        mor[i] = ma[i] | mb[i];
+        mxor[i] = ma[i] ^ mb[i];
+      }
+      for (const Region& x : {a.Xor(b), b.Xor(a)}) {
+        ASSERT_TRUE(x.SelfCheck()) << Describe(x);
+        ASSERT_TRUE(x == Region::FromMask(mxor, w, h, area.Left, area.Top)) << Describe(x);
+      }
+      for (const Region& u : {a.Union(b), b.Union(a)}) {
+        ASSERT_TRUE(u.SelfCheck()) << Describe(u);
+        ASSERT_TRUE(u == Region::FromMask(mor, w, h, area.Left, area.Top)) << Describe(u);
+      }
+    }
+  }
+}
+
 TEST(RegionSetOps, XorThatEmpties) {
   Region full = Region::FromRect(0, 0, 10, 10);
   Region halves = Region::FromRect(0, 0, 5, 10).Union(Region::FromRect(5, 0, 10, 10));
