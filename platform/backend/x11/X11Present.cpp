@@ -30,12 +30,16 @@ int CountError(::Display*, XErrorEvent*) {
   return 0;
 }
 
-// Copies a row of pixels into the shared buffer with streaming stores where the row is long:
-// the server reads the buffer from another core next, so keeping it out of our cache saves the
-// cache-line hand-over of every pixel.
-void CopyRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
+// Copies smaller than this stay in the cache the server reads them from next; larger ones
+// would only push that cache out, so they bypass it.
+constexpr long kStreamingBytes = 4L << 20;
+
+// Copies a row of pixels into the shared buffer, with streaming stores where the row is long
+// and the whole copy large: the server reads the buffer from another core next, so keeping a
+// large frame out of our cache saves the cache-line hand-over of every pixel.
+void CopyRow(std::uint32_t* dst, const std::uint32_t* src, int count, bool stream) {
 #if defined(__SSE2__)
-  if (count >= 64) {
+  if (stream && count >= 64) {
     while ((reinterpret_cast<std::uintptr_t>(dst) & 15) != 0 && count > 0) *dst++ = *src++, --count;
     auto* d = reinterpret_cast<__m128i*>(dst);
     const auto* s = reinterpret_cast<const __m128i*>(src);
@@ -294,9 +298,11 @@ void X11Backend::PutFrame(WindowState& w, const PixelView& pixels, const Box& d)
     if (w.frame->Ready()) {
       FrameImage& f = *w.frame;
       WaitForFrame(w);
+      const bool stream = static_cast<long>(dw) * dh * 4 >= kStreamingBytes;
       for (int y = d.top; y < d.bottom; ++y) {
         CopyRow(f.Row(y) + d.left,
-                pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + d.left, dw);
+                pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + d.left, dw,
+                stream);
       }
       FinishCopy();
       if (d.left == 0 && d.top == 0 && d.right == f.width && d.bottom == f.height) {
