@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
 
 #include "app/Unit2.h"
-#include "platform/forms/Published.h"
 #include "platform/forms/StreamingForms.h"
+#include "platform/streaming/Published.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,7 +1,7 @@
 #include "app/Unit2.h"
 
-#include "platform/forms/Published.h"
 #include "platform/forms/StreamingForms.h"
+#include "platform/streaming/Published.h"
 
 TForm2* Form2 = nullptr;
 

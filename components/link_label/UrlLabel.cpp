@@ -2,8 +2,10 @@
 
 #include "platform/controls/CursorsLoad.h"
 #include "platform/forms/Clipbrd.h"
-#include "platform/forms/Published.h"
 #include "platform/forms/ShellApi.h"
+#include "platform/forms/TScreen.h"
+#include "platform/graphics/GraphicsRegistration.h"
+#include "platform/streaming/Published.h"
 
 TUrlLabel::TUrlLabel(TComponent* AOwner) : TLabel(AOwner) {
   // The hand replaces whatever cursor 5 was, at every construction.
@@ -74,5 +76,6 @@ void TUrlLabel::RestorePressedColor() {
 void RegisterUrlLabelClasses() {
   TPublishClass<TUrlLabel, TLabel>()
       .String("URL", &TUrlLabel::URL, &TUrlLabel::SetURL, std::nullopt)
-      .Color("ActiveColor", &TUrlLabel::ActiveColor, &TUrlLabel::SetActiveColor, clPurple);
+      .Color("ActiveColor", ColorIdents(), &TUrlLabel::ActiveColor, &TUrlLabel::SetActiveColor,
+             clPurple);
 }

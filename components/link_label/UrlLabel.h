@@ -9,7 +9,6 @@
 // pointer), so the label never stays in its active colour or turns black.
 #pragma once
 
-#include "platform/forms/Forms.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 class TUrlLabel : public TLabel {

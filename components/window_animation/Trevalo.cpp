@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/forms/Published.h"
 #include "platform/forms/PublishedControls.h"
 #include "platform/rtl/Random.h"
+#include "platform/streaming/Published.h"
 
 using namespace trevalo;
 

@@ -1,6 +1,6 @@
 // The small value types and event signatures shared by every control: shift state, mouse
-// buttons, alignment, anchors, control style and state flags, cursors, drag modes, and the
-// std::function types of the On... events.
+// buttons, alignment, anchors, control style and state flags, cursors, drag modes, modal
+// results, and the std::function types of the On... events.
 #pragma once
 
 #include <functional>
@@ -101,6 +101,21 @@ enum TDockOrientation { doNoOrient, doHorizontal, doVertical };
 // Border styles of forms and of bordered controls (the latter use bsNone and bsSingle).
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
+
+// What ended a modal form or box: the result a button or a close gives it (mrNone: still
+// running).
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
+constexpr TModalResult mrNoToAll = 9;
+constexpr TModalResult mrYesToAll = 10;
 
 using TWndMethod = std::function<void(TMessage& Message)>;
 

@@ -4,11 +4,9 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/forms/Clipbrd.h"
-#include "platform/forms/Published.h"
 #include "platform/forms/PublishedControls.h"
 #include "platform/forms/ScreenCapture.h"
 #include "platform/forms/ShellApi.h"
-#include "platform/forms/Streaming.h"
 #include "platform/forms/StreamingForms.h"
 #include "platform/forms/TApplication.h"
 #include "platform/forms/TCustomForm.h"

@@ -86,7 +86,7 @@ void RegisterObjects() {
 
   TPublishClass<TFont>()
       .IntegerNamed("Charset", CharsetIdents(), &TFont::Charset, &TFont::SetCharset, std::nullopt)
-      .Color("Color", &TFont::Color, &TFont::SetColor, std::nullopt)
+      .Color("Color", ColorIdents(), &TFont::Color, &TFont::SetColor, std::nullopt)
       .Integer("Height", &TFont::Height, &TFont::SetHeight, std::nullopt)
       .String("Name", &TFont::Name, &TFont::SetName, std::nullopt)
       .Enum("Pitch", FontPitchIdents(), &TFont::Pitch, &TFont::SetPitch, fpDefault)
@@ -147,7 +147,7 @@ void RegisterControl() {
            TAnchors{akLeft, akTop})
       .String("Caption", &TControl::Caption, &TControl::SetCaption, "",
               &NotFromAction<&TActionLink::IsCaptionLinked>)
-      .Color("Color", &TControl::Color, &TControl::SetColor, clWindow,
+      .Color("Color", ColorIdents(), &TControl::Color, &TControl::SetColor, clWindow,
              [](TControl* C) { return !C->ParentColor(); })
       .Object("Constraints", "TSizeConstraints", &TControl::Constraints)
       .IntegerNamed("DragCursor", CursorIdents(), &TControl::DragCursor, &TControl::SetDragCursor,

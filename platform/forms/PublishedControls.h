@@ -2,7 +2,9 @@
 // tables of the rooms above (stdctrls, components) to reuse.
 #pragma once
 
-#include "platform/forms/Published.h"
+#include "platform/controls/ControlsRegistration.h"
+#include "platform/graphics/GraphicsRegistration.h"
+#include "platform/streaming/Published.h"
 
 // TComponent, TFont, TStrings, TSizeConstraints, TBitmap, TPicture, TControl, TWinControl,
 // TGraphicControl, TCustomControl, TTimer, TPopupMenuBase, TBasicAction, TCustomAction.

@@ -35,7 +35,7 @@ void RegisterForms() {
   TPublishClass<TCustomForm, TWinControl>()
       .Hide("ParentColor")
       .Hide("ParentFont")
-      .Color("Color", &TCustomForm::Color, &TCustomForm::SetColor, clBtnFace)
+      .Color("Color", ColorIdents(), &TCustomForm::Color, &TCustomForm::SetColor, clBtnFace)
       .Object("Font", "TFont", &TCustomForm::Font)
       // Shown only once the whole description was read: never half-built on the screen.
       .Boolean("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible, false)

@@ -1,9 +1,9 @@
 #include "platform/forms/StreamingForms.h"
 
 #include "platform/forms/PublishedControls.h"
-#include "platform/forms/Streaming.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/rtl/Resources.h"
+#include "platform/streaming/Streaming.h"
 
 AnsiString FormResourceName(const TCustomForm* Form) {
   return AnsiUpperCase(Form->ClassName());

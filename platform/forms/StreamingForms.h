@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/forms/TCustomForm.h"
+#include "platform/streaming/Streaming.h"
 
 // The resource name of a form's description ("TFORM1").
 AnsiString FormResourceName(const TCustomForm* Form);

@@ -3,7 +3,7 @@
 // and components include this header.
 #pragma once
 
-#include "platform/forms/Forms.h"
+#include "platform/controls/Controls.h"
 #include "platform/stdctrls/FindOptions.h"
 #include "platform/stdctrls/MessageBox.h"
 #include "platform/stdctrls/StdCtrlsMessages.h"

@@ -2,9 +2,9 @@
 // controls, each chained to its ancestor's table.
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
-#include "platform/forms/Published.h"
 #include "platform/forms/PublishedControls.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "platform/streaming/Published.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ void RegisterLists() {
   TPublishClass<TCustomListBox, TCustomControl>()
       .Enum("BorderStyle", BorderStyleIdents(), &TCustomListBox::BorderStyle,
             &TCustomListBox::SetBorderStyle, bsSingle)
-      .Color("Color", &TControl::Color, &TControl::SetColor, clWindow,
+      .Color("Color", ColorIdents(), &TControl::Color, &TControl::SetColor, clWindow,
              [](TCustomListBox* C) { return !C->ParentColor(); })
       .Boolean("ExtendedSelect", &TCustomListBox::ExtendedSelect,
                &TCustomListBox::SetExtendedSelect, true)
@@ -263,7 +263,7 @@ void RegisterPanelsAndImages() {
       .Integer("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0)
       .Enum("BorderStyle", BorderStyleIdents(), &TCustomPanel::BorderStyle,
             &TCustomPanel::SetBorderStyle, bsNone)
-      .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace,
+      .Color("Color", ColorIdents(), &TControl::Color, &TControl::SetColor, clBtnFace,
              [](TCustomPanel* C) { return !C->ParentColor(); })
       .Boolean("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint, true)
       .Boolean("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/TCustomForm.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/stdctrls/ClassicLook.h"
 

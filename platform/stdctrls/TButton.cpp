@@ -1,6 +1,7 @@
 #include "platform/stdctrls/TButton.h"
 
 #include "platform/backend/VirtualKeys.h"
+#include "platform/forms/TCustomForm.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/stdctrls/ClassicLook.h"
 

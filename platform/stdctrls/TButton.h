@@ -6,7 +6,6 @@
 #pragma once
 
 #include "platform/controls/TCustomControl.h"
-#include "platform/forms/TCustomForm.h"
 
 class TButton : public TCustomControl {
  public:

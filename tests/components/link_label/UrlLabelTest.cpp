@@ -10,10 +10,9 @@
 
 #include "platform/backend/VirtualKeys.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Clipbrd.h"
-#include "platform/forms/PublishedControls.h"
-#include "platform/forms/Streaming.h"
+#include "platform/forms/Forms.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
+#include "platform/streaming/Streaming.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "components/window_animation/Trevalo.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/forms/PublishedControls.h"
-#include "platform/forms/Streaming.h"
+#include "platform/streaming/Streaming.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // forms come out with their settings, and writing them back gives the same description.
 #include "StdCtrlsHost.h"
 
-#include "platform/forms/Streaming.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
+#include "platform/streaming/Streaming.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/forms/Forms.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 class StdCtrlsTest : public ::testing::Test {

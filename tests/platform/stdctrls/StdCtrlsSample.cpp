@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/forms/Forms.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace {

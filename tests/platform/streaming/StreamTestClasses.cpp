@@ -8,7 +8,7 @@ void RegisterStreamTestClasses() {
       .Enum("Mode", AlignmentIdents(), &TSample::Mode, &TSample::SetMode, taLeftJustify)
       .Set("Styles", FontStyleIdents(), &TSample::Styles, &TSample::SetStyles, TFontStyles{})
       .String("Label", &TSample::Label, &TSample::SetLabel, "", &TSample::IsLabelStored)
-      .Color("Shade", &TSample::Shade, &TSample::SetShade, clBtnFace)
+      .Color("Shade", ColorIdents(), &TSample::Shade, &TSample::SetShade, clBtnFace)
       .Object("Items", "TStrings", &TSample::Items)
       .Component<TSample>("Buddy", &TSample::Buddy, &TSample::SetBuddy)
       .Object("Glyph", "TBitmap", &TSample::Glyph)

@@ -11,9 +11,9 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/PublishedControls.h"
-#include "platform/forms/Streaming.h"
 #include "platform/forms/StreamingForms.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/streaming/Streaming.h"
 
 class TSample : public TCustomControl {
  public:

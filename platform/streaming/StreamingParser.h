@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/PublishedTypes.h"
+#include "platform/streaming/PublishedTypes.h"
 
 class EReadError : public Exception {
  public:

@@ -19,7 +19,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/forms/PublishedTypes.h"
+#include "platform/streaming/PublishedTypes.h"
 
 using TComponentFactory = std::function<TComponent*(TComponent* Owner)>;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/forms/Streaming.h"
+#include "platform/streaming/Streaming.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // components a root owns nested as they are attached.
 #include <cstdio>
 
-#include "platform/forms/Streaming.h"
+#include "platform/streaming/Streaming.h"
 
 AnsiString QuoteDescriptionString(const AnsiString& S) {
   if (S.empty()) return "''";

@@ -1,4 +1,4 @@
-#include "platform/forms/ClassRegistry.h"
+#include "platform/streaming/ClassRegistry.h"
 
 #include <cxxabi.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/forms/Published.h"
+#include "platform/streaming/Published.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/StreamingParser.h"
+#include "platform/streaming/StreamingParser.h"
 
 #include <cctype>
 

@@ -1,7 +1,6 @@
-// The names that descriptions may use for colours, cursors and charsets. Where two names share
-// a value (clSilver and clLtGray), the first is the one written.
-#include "platform/controls/ControlTypes.h"
-#include "platform/forms/Published.h"
+// The names that descriptions may use for colours and charsets. Where two names share a value
+// (clSilver and clLtGray), the first is the one written.
+#include "platform/graphics/GraphicsRegistration.h"
 #include "platform/graphics/TColor.h"
 #include "platform/graphics/TFont.h"
 
@@ -61,24 +60,6 @@ const TIdentTable& ColorIdents() {
       {"clMenuBar", clMenuBar},
       {"clNone", clNone},
       {"clDefault", clDefault},
-  }};
-  return table;
-}
-
-const TIdentTable& CursorIdents() {
-  static const TIdentTable table{{
-      {"crDefault", crDefault},     {"crNone", crNone},
-      {"crArrow", crArrow},         {"crCross", crCross},
-      {"crIBeam", crIBeam},         {"crSizeAll", crSizeAll},
-      {"crSize", crSize},           {"crSizeNESW", crSizeNESW},
-      {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE},
-      {"crSizeWE", crSizeWE},       {"crUpArrow", crUpArrow},
-      {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
-      {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},
-      {"crVSplit", crVSplit},       {"crMultiDrag", crMultiDrag},
-      {"crSQLWait", crSQLWait},     {"crNo", crNo},
-      {"crAppStart", crAppStart},   {"crHelp", crHelp},
-      {"crHandPoint", crHandPoint},
   }};
   return table;
 }

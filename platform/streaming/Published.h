@@ -33,15 +33,10 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "platform/forms/ClassRegistry.h"
+#include "platform/streaming/ClassRegistry.h"
 
 // The class name of a C++ type as TObject::ClassName() reports it ("TForm1").
 AnsiString TypeClassName(const std::type_info& Type);
-
-// Name tables shared by the platform's properties.
-const TIdentTable& ColorIdents();    // clBlack ... clWindowText, clNone, clDefault
-const TIdentTable& CursorIdents();   // crDefault, crArrow, ... crHandPoint
-const TIdentTable& CharsetIdents();  // ANSI_CHARSET, DEFAULT_CHARSET, ...
 
 // A std::function holding this is an event bound by name: the writer writes Name back.
 template <class Sig>
@@ -100,9 +95,11 @@ class TPublishClass {
                               D Default, St Stored = nullptr) {
     return Number(Name, TPropKind::Integer, &Idents, Get, Set, Default, Stored);
   }
+  // A colour: a number or one of the names of Idents (the graphics room's ColorIdents()).
   template <class G, class S, class D, class St = std::nullptr_t>
-  TPublishClass& Color(const AnsiString& Name, G Get, S Set, D Default, St Stored = nullptr) {
-    return Number(Name, TPropKind::Color, &ColorIdents(), Get, Set, Default, Stored);
+  TPublishClass& Color(const AnsiString& Name, const TIdentTable& Idents, G Get, S Set, D Default,
+                       St Stored = nullptr) {
+    return Number(Name, TPropKind::Color, &Idents, Get, Set, Default, Stored);
   }
   template <class G, class S, class D, class St = std::nullptr_t>
   TPublishClass& Boolean(const AnsiString& Name, G Get, S Set, D Default, St Stored = nullptr) {

@@ -1,5 +1,7 @@
-// Reading and writing form descriptions (the syntax is in StreamingParser.h, the tables in
-// Published.h).
+// The streaming room: the class registry and published-property tables (Published.h), and the
+// reading and writing of form descriptions (the syntax is in StreamingParser.h). It knows only
+// the rtl's object model; each room above registers its own classes. Components include this
+// header.
 //
 // Reading into a root (a form): the root takes the description's name; every object inside is
 // made by the factory of its class with the root as owner, attached to the object that
@@ -17,8 +19,9 @@
 
 #include <string_view>
 
-#include "platform/forms/ClassRegistry.h"
-#include "platform/forms/StreamingParser.h"
+#include "platform/streaming/ClassRegistry.h"
+#include "platform/streaming/Published.h"
+#include "platform/streaming/StreamingParser.h"
 
 // Reads a description into an existing root. The description's class must be the root's class
 // or, when the root's own class has no table, FallbackClass gives the table to use ("TForm").
