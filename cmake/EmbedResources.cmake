@@ -29,6 +29,8 @@ function(trevalo_embed_resources target)
     endif()
   endforeach()
 
+  trevalo_require_files(${files})
+
   set(generated "")
   foreach(file resname IN ZIP_LISTS files names)
     get_filename_component(abs ${file} ABSOLUTE)

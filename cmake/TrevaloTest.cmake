@@ -3,6 +3,7 @@
 # ../shared/fixtures and files under resources/ are found by relative path as well.
 function(trevalo_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  trevalo_require_files(${T_SOURCES})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TREVALO_SOURCE_DIR="${TREVALO_ROOT}")
