@@ -3,6 +3,9 @@
 #include <time.h>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 #include "platform/rtl/DateParts.h"
 
@@ -120,7 +123,9 @@ int DayOfWeek(TDateTime value) {
   return SplitDateTime(value).DayOfWeek;
 }
 
-TDateTime Now() {
+namespace {
+
+TDateTime WallClockNow() {
   timespec ts{};
   ::clock_gettime(CLOCK_REALTIME, &ts);
   tm local{};
@@ -131,6 +136,34 @@ TDateTime Now() {
                     static_cast<Word>(local.tm_mday)) +
          EncodeTime(static_cast<Word>(local.tm_hour), static_cast<Word>(local.tm_min), sec,
                     static_cast<Word>(ts.tv_nsec / 1000000));
+}
+
+// The function set with SetNowFunction (null for the wall clock). Now copies the pointer under
+// the lock and calls the function outside it, so a slow stand-in blocks no other thread and a
+// replaced one lives on until its running calls return.
+std::mutex gNowMutex;
+std::shared_ptr<const TNowFunction> gNowFunction;
+
+}  // namespace
+
+TDateTime Now() {
+  std::shared_ptr<const TNowFunction> now;
+  {
+    std::lock_guard<std::mutex> lock(gNowMutex);
+    now = gNowFunction;
+  }
+  return now ? (*now)() : WallClockNow();
+}
+
+TNowFunction SetNowFunction(TNowFunction now) {
+  std::shared_ptr<const TNowFunction> next;
+  if (now) next = std::make_shared<const TNowFunction>(std::move(now));
+  std::shared_ptr<const TNowFunction> previous;
+  {
+    std::lock_guard<std::mutex> lock(gNowMutex);
+    previous = std::exchange(gNowFunction, std::move(next));
+  }
+  return previous ? *previous : TNowFunction();
 }
 
 TDateTime Date() {

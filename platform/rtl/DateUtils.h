@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -65,10 +66,19 @@ void DecodeTime(TDateTime value, Word& Hour, Word& Min, Word& Sec, Word& MSec);
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime value);
 
-// The local wall-clock time, to the millisecond; Date is its day, Time its time of day.
+// The current time: the local wall-clock time to the millisecond, unless a function set with
+// SetNowFunction stands in for the clock. Date is its day, Time its time of day.
 TDateTime Now();
 TDateTime Date();
 TDateTime Time();
+
+// A stand-in for the wall clock, so that tests and headless runs can pin the time.
+using TNowFunction = std::function<TDateTime()>;
+// Makes Now (and so Date and Time) call `now` and returns the function it called before (empty
+// for the wall clock); an empty `now` restores the wall clock. Other threads may call Now
+// meanwhile: each call reads either the old or the new function, and an old one stays alive
+// until the calls already running in it have returned.
+TNowFunction SetNowFunction(TNowFunction now);
 
 // Formats a finite value (EConvertError for infinities and NaN). Specifiers (letters in any
 // case; a run of the same letter counts as one specifier):
