@@ -120,16 +120,17 @@ TEST_F(DemoSessionTest, Button1OpensForm2ModallyWithTheChosenTypeAndSteps) {
   EXPECT_TRUE(Application->Terminated());
 
   // Form1: its show run (Typ 1, 100 steps) first; Form2's runs later, at 60 steps, where type
-  // 17, growing twice as fast downwards, ends at about half of them; the close runs take two
-  // steps per tick. Meanwhile Form1 is disabled and the loop modal.
+  // 17, growing twice as fast downwards, ends at frame 30; the close runs take two steps per
+  // tick. Meanwhile Form1 is disabled and the loop modal. The virtual clock makes the counts of
+  // shaped samples (one every 10 ms, beside the animation's 10 ms ticks) exact.
   std::size_t at = 0;
-  EXPECT_NEAR(ShapedRun(samples, at, true), 100, 3);
+  EXPECT_EQ(ShapedRun(samples, at, true), 100);
   std::size_t advert = at;
-  EXPECT_NEAR(ShapedRun(samples, advert, false), 30, 3);
+  EXPECT_EQ(ShapedRun(samples, advert, false), 31);
   ASSERT_LT(advert, samples.size());
   EXPECT_FALSE(samples[advert].AdvertShaped);  // the whole rectangle after the show run
   EXPECT_TRUE(samples[advert].AdvertShowing);
-  EXPECT_NEAR(ShapedRun(samples, advert, false), 15, 3);
+  EXPECT_EQ(ShapedRun(samples, advert, false), 14);
   ASSERT_LT(advert, samples.size());
   EXPECT_FALSE(samples[advert].AdvertShowing);  // hidden when its close run ended
   for (std::size_t i = at; i < advert; ++i) {
@@ -137,7 +138,7 @@ TEST_F(DemoSessionTest, Button1OpensForm2ModallyWithTheChosenTypeAndSteps) {
     EXPECT_EQ(samples[i].ModalLevel, 1) << i;
     EXPECT_FALSE(samples[i].MainEnabled) << i;
   }
-  EXPECT_NEAR(ShapedRun(samples, advert, true), 50, 3);  // Form1's close run
+  EXPECT_EQ(ShapedRun(samples, advert, true), 49);  // Form1's close run
 }
 
 TEST_F(DemoSessionTest, ACloseRequestDuringTheShowAnimationTurnsItIntoTheCloseAnimation) {

@@ -124,15 +124,36 @@ TEST(TrevaloGrowth, ValuesPerGroup) {
   }
 }
 
-TEST(TrevaloGrowth, CatalogueShapesAndGroups) {
+// Types 29..54 turn the shapes of types 1..13, each shape in two types (one turning each way).
+constexpr int kTurnedBase[] = {1, 1, 2, 2, 3, 3,  4,  4,  5,  5,  6,  6,  7,
+                               7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+TEST(TrevaloGrowth, GroupsOfTheCatalogue) {
   const char groups[] = "AAAAAABBBBBCCCCCCDDDAEEBAFFD";  // types 1..28
   for (int t = 1; t <= 28; ++t) EXPECT_EQ(GrowthGroup(t), groups[t - 1]) << t;
-  const int shapes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                        15, 16, 17, 18, 19, 20, 21, 22, 22, 24, 25, 26, 26, 28};
-  for (int t = 1; t <= 28; ++t) EXPECT_EQ(ShapeOfType(t), shapes[t - 1]) << t;
+  for (int t = 29; t <= 54; ++t) EXPECT_EQ(GrowthGroup(t), groups[kTurnedBase[t - 29] - 1]) << t;
+}
+
+TEST(TrevaloShapes, TypesUpTo28DrawShapesOfTheirOwn) {
+  // 23 and 27 draw the shapes of 22 and 26, turned apart by the half turn of 23 and 26.
+  const int W = 601, H = 401, X = 37, Y = 25;
+  for (int a = 1; a <= 28; ++a) {
+    Rgn shapeA = Shape(a, X, Y, W, H);
+    for (int b = a + 1; b <= 28; ++b) {
+      Rgn shapeB = Shape(b, X, Y, W, H);
+      EXPECT_FALSE(EqualRgn(shapeA.get(), shapeB.get())) << "types " << a << " and " << b;
+    }
+  }
+}
+
+TEST(TrevaloShapes, TurnedTypesDrawTheShapesOfTypes1To13BeforeTheTurn) {
+  const int W = 601, H = 401;
   for (int t = 29; t <= 54; ++t) {
-    EXPECT_EQ(ShapeOfType(t), (t - 27) / 2) << t;
-    EXPECT_EQ(GrowthGroup(t), groups[(t - 27) / 2 - 1]) << t;
+    for (TPoint growth : {TPoint{37, 25}, TPoint{150, 90}}) {
+      Rgn turned = Shape(t, growth.x, growth.y, W, H);
+      Rgn base = Shape(kTurnedBase[t - 29], growth.x, growth.y, W, H);
+      EXPECT_TRUE(EqualRgn(turned.get(), base.get())) << "type " << t << " X " << growth.x;
+    }
   }
 }
 

@@ -1,12 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics/Graphics.h"
 
-TEST(Color, SystemColoursHaveTheirClassicValues) {
-  EXPECT_EQ(clWindow, -2147483643);
-  EXPECT_EQ(clBtnFace, -2147483633);
-  EXPECT_EQ(clInfoBk, -2147483624);
-  EXPECT_EQ(clHighlight, -2147483635);
+TEST(Color, SystemColourValuesResolveThroughTheEntryOfTheirIndex) {
+  // Form descriptions store system colours as numbers: 0x80000000 plus the index, negative.
+  struct Case {
+    TColor Stored, Named;
+    int Index;
+  } cases[] = {
+      {-2147483643, clWindow, COLOR_WINDOW},
+      {-2147483633, clBtnFace, COLOR_BTNFACE},
+      {-2147483624, clInfoBk, COLOR_INFOBK},
+      {-2147483635, clHighlight, COLOR_HIGHLIGHT},
+  };
+  for (const Case& c : cases) {
+    const TColor old = GetSysColor(c.Index);
+    SetSysColor(c.Index, RGB(1, 2, 3));
+    EXPECT_EQ(ColorToRGB(c.Stored), RGB(1, 2, 3)) << c.Stored;
+    EXPECT_EQ(ColorToRGB(c.Named), RGB(1, 2, 3)) << c.Stored;
+    SetSysColor(c.Index, old);
+  }
+  // Every entry of the table is reached by the value of its own index.
+  std::vector<TColor> saved;
+  for (int i = 0; i < COLOR_ENDCOLORS; ++i) {
+    saved.push_back(GetSysColor(i));
+    SetSysColor(i, RGB(i, 255 - i, 7));
+  }
+  for (int i = 0; i < COLOR_ENDCOLORS; ++i) EXPECT_EQ(ColorToRGB(SysColor(i)), RGB(i, 255 - i, 7));
+  for (int i = 0; i < COLOR_ENDCOLORS; ++i) SetSysColor(i, saved[static_cast<std::size_t>(i)]);
 }
 
 TEST(Color, ColorToRGBResolvesSystemColoursOnly) {

@@ -46,6 +46,7 @@ TEST(List, IndexesOutsideTheListRaiseListError) {
   EXPECT_EQ(list.Count(), 1);
   try {
     list.Items(7);
+    FAIL() << "no exception";
   } catch (const EListError& e) {
     EXPECT_EQ(e.Message(), "List index out of bounds (7)");
   }

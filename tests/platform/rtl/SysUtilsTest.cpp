@@ -36,6 +36,7 @@ TEST(SysUtils, StrToIntAcceptsDecimalAndHexAndRejectsTheRest) {
   EXPECT_EQ(StrToIntDef("x", -1), -1);
   try {
     StrToInt("abc");
+    FAIL() << "no exception";
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
   }

@@ -92,9 +92,10 @@ TEST_F(UpDownTest, AutoRepeatsWhileHeldOverTheArrow) {
   EXPECT_EQ(ud->Position(), 1);
   RunFor(300);
   EXPECT_EQ(ud->Position(), 1);  // not before the first delay
-  RunFor(1000);
+  // To 1250 ms: the first repeat at 400 ms, then one every 100 ms up to 1200 ms.
+  RunFor(950);
   const int held = ud->Position();
-  EXPECT_GT(held, 5);
+  EXPECT_EQ(held, 10);
   // Off the arrow the repeat pauses; released it stops.
   MoveTo(ud, 100, 100);
   RunFor(500);
