@@ -17,6 +17,7 @@
 #include "platform/controls/TGraphicControl.h"
 #include "platform/controls/TMouse.h"
 #include "platform/controls/TPopupMenuBase.h"
+#include "platform/controls/TPressTracker.h"
 #include "platform/controls/TSizeConstraints.h"
 #include "platform/controls/TTimer.h"
 #include "platform/controls/TWinControl.h"

@@ -16,6 +16,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetParentColor(false);
   FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FCanvas = std::make_unique<TControlCanvas>(this);
+  FCloseBox.OnChange = [this] { Invalidate(); };
   if (Screen != nullptr) Screen->AddForm(this);
 }
 
@@ -475,10 +476,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
       CMDialogKey(Message);
       break;
     case WM_LBUTTONUP:
-      if (FCloseBoxDown) {  // the press on the close box ended elsewhere
-        FCloseBoxDown = false;
-        Invalidate();
-      }
+      FCloseBox.Cancel();  // a press on the close box that ended elsewhere
       TWinControl::Dispatch(Message);
       break;
     default:

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/TPressTracker.h"
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition {
@@ -172,10 +173,9 @@ class TCustomForm : public TWinControl {
   int FModalLevel = 0;
   bool FActive = false;
   bool FReleasing = false;
-  int FShowSerial = 0;     // counts showings; a close acts once per showing
-  int FClosedSerial = -1;  // the showing that a close has already ended
-  bool FCloseBoxDown = false;
-  bool FCloseBoxHot = false;
+  int FShowSerial = 0;                    // counts showings; a close acts once per showing
+  int FClosedSerial = -1;                 // the showing that a close has already ended
+  TPressTracker FCloseBox;                // parts: hit codes
   TWinControl* FPendingActive = nullptr;  // ActiveControl read while loading
   std::unique_ptr<TControlCanvas> FCanvas;
 };

@@ -146,58 +146,61 @@ std::optional<int> ScrollTarget(int Code, int Pos, const TScrollSteps& Steps) {
   }
 }
 
-TScrollBarTracker::TScrollBarTracker(TScrollBarModel* Model) : FModel(Model) {}
+namespace {
+constexpr TPressTracker::TRepeat kRepeat{.FirstDelayMs = 400, .IntervalMs = 50};
+}
+
+TScrollBarTracker::TScrollBarTracker(TScrollBarModel* Model) : FModel(Model), FPress(kRepeat) {
+  FPress.PartAt = [this](TPoint P) {
+    const TScrollBarModel::Part part = FModel->HitTest(P);
+    return part == TScrollBarModel::None ? TPressTracker::kNoPart : static_cast<int>(part);
+  };
+  FPress.OnChange = [this] { Changed(); };
+  FPress.OnRepeat = [this](int Part) {
+    Step(static_cast<TScrollBarModel::Part>(Part));
+    Changed();
+  };
+}
 
 TScrollBarTracker::~TScrollBarTracker() = default;
+
+TScrollBarModel::Part TScrollBarTracker::Pressed() const {
+  return FPress.Inside() ? static_cast<TScrollBarModel::Part>(FPress.Part())
+                         : TScrollBarModel::None;
+}
 
 bool TScrollBarTracker::MouseDown(TPoint P) {
   const auto part = FModel->HitTest(P);
   if (part == TScrollBarModel::None || !FModel->Enabled) return part != TScrollBarModel::None;
-  FPressed = part;
-  FHot = true;
-  FLast = P;
+  FPress.Press(P);
   if (part == TScrollBarModel::Thumb) {
     const TRect t = FModel->PartRect(TScrollBarModel::Thumb);
     FGrabOffset = FModel->Vertical ? P.y - t.Top : P.x - t.Left;
   } else {
-    Step();
-    if (!FTimer) {
-      FTimer = std::make_unique<TTimer>(nullptr);
-      FTimer->OnTimer = [this](TObject* Sender) { Tick(Sender); };
-    }
-    FTimer->SetInterval(400);
-    FTimer->SetEnabled(true);
+    Step(part);
+    FPress.StartRepeat();
   }
   Changed();
   return true;
 }
 
 void TScrollBarTracker::MouseMove(TPoint P) {
-  if (FPressed == TScrollBarModel::None) return;
-  FLast = P;
-  if (FPressed == TScrollBarModel::Thumb) {
-    const TRect track = FModel->Bounds;
-    const int arrow = FModel->Vertical ? std::min(track.Width(), track.Height() / 2)
-                                       : std::min(track.Height(), track.Width() / 2);
-    const int along = FModel->Vertical ? P.y - track.Top : P.x - track.Left;
-    const int pos = FModel->PosFromOffset(along - arrow - FGrabOffset);
-    if (OnScroll) OnScroll(SB_THUMBTRACK, pos);
-    Changed();
-    return;
-  }
-  const bool hot = FModel->HitTest(P) == FPressed;
-  if (hot != FHot) {
-    FHot = hot;
-    Changed();
-  }
+  if (!FPress.Pressed()) return;
+  if (FPress.Part() != TScrollBarModel::Thumb) return FPress.Move(P);
+  const TRect track = FModel->Bounds;
+  const int arrow = FModel->Vertical ? std::min(track.Width(), track.Height() / 2)
+                                     : std::min(track.Height(), track.Width() / 2);
+  const int along = FModel->Vertical ? P.y - track.Top : P.x - track.Left;
+  const int pos = FModel->PosFromOffset(along - arrow - FGrabOffset);
+  if (OnScroll) OnScroll(SB_THUMBTRACK, pos);
+  Changed();
 }
 
 void TScrollBarTracker::MouseUp(TPoint P) {
-  if (FPressed == TScrollBarModel::None) return;
+  if (!FPress.Pressed()) return;
   MouseMove(P);
-  const auto was = FPressed;
-  FPressed = TScrollBarModel::None;
-  if (FTimer) FTimer->SetEnabled(false);
+  const int was = FPress.Part();
+  FPress.Cancel();
   if (OnScroll) {
     if (was == TScrollBarModel::Thumb) OnScroll(SB_THUMBPOSITION, FModel->Pos);
     OnScroll(SB_ENDSCROLL, FModel->Pos);
@@ -206,10 +209,7 @@ void TScrollBarTracker::MouseUp(TPoint P) {
 }
 
 void TScrollBarTracker::Cancel() {
-  if (FPressed == TScrollBarModel::None) return;
-  FPressed = TScrollBarModel::None;
-  if (FTimer) FTimer->SetEnabled(false);
-  Changed();
+  FPress.Cancel();
 }
 
 void TScrollBarTracker::SendTo(TControl* Owner, UINT ScrollMessage) {
@@ -219,9 +219,9 @@ void TScrollBarTracker::SendTo(TControl* Owner, UINT ScrollMessage) {
   OnChanged = [Owner] { Owner->Invalidate(); };
 }
 
-void TScrollBarTracker::Step() {
+void TScrollBarTracker::Step(TScrollBarModel::Part Part) {
   if (!OnScroll) return;
-  switch (FPressed) {
+  switch (Part) {
     case TScrollBarModel::LineLess:
       OnScroll(SB_LINEUP, FModel->Pos);
       break;
@@ -237,15 +237,6 @@ void TScrollBarTracker::Step() {
     default:
       break;
   }
-}
-
-void TScrollBarTracker::Tick(TObject*) {
-  if (FPressed == TScrollBarModel::None || FPressed == TScrollBarModel::Thumb) return;
-  FTimer->SetInterval(50);
-  // A page press stops once the thumb has reached the pointer.
-  FHot = FModel->HitTest(FLast) == FPressed;
-  if (FHot) Step();
-  Changed();
 }
 
 void TScrollBarTracker::Changed() {

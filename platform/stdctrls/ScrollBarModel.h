@@ -9,11 +9,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "platform/controls/Messages.h"
-#include "platform/controls/TTimer.h"
+#include "platform/controls/TPressTracker.h"
 #include "platform/graphics/TCanvas.h"
 
 class TControl;
@@ -82,8 +81,8 @@ class TScrollBarTracker {
   bool MouseDown(TPoint P);
   void MouseMove(TPoint P);
   void MouseUp(TPoint P);
-  bool Tracking() const { return FPressed != TScrollBarModel::None; }
-  TScrollBarModel::Part Pressed() const { return FHot ? FPressed : TScrollBarModel::None; }
+  bool Tracking() const { return FPress.Pressed(); }
+  TScrollBarModel::Part Pressed() const;
   void Cancel();
   // Hands the scroll codes to Owner as ScrollMessage (WM_HSCROLL / WM_VSCROLL) through its
   // window procedure and its repaint requests to Owner->Invalidate().
@@ -94,14 +93,11 @@ class TScrollBarTracker {
   std::function<void()> OnChanged;
 
  private:
-  void Step();
-  void Tick(TObject* Sender);
+  // Sends the scroll code of a press on Part (the arrows and the track).
+  void Step(TScrollBarModel::Part Part);
   void Changed();
 
   TScrollBarModel* FModel;
-  TScrollBarModel::Part FPressed = TScrollBarModel::None;
-  bool FHot = false;
-  TPoint FLast;
-  int FGrabOffset = 0;  // pointer offset into the thumb while dragging
-  std::unique_ptr<TTimer> FTimer;
+  TPressTracker FPress;  // parts: TScrollBarModel::Part
+  int FGrabOffset = 0;   // pointer offset into the thumb while dragging
 };

@@ -13,6 +13,10 @@ TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner) {
   SetTabStop(true);
   SetParentColor(false);
   SetColor(clBtnFace);
+  FMouse.PartAt = [this](TPoint P) {
+    return ClientRect().Contains(P) ? TPressTracker::kWhole : TPressTracker::kNoPart;
+  };
+  FMouse.OnChange = [this] { Invalidate(); };
 }
 
 void TButton::SetDefault(bool Value) {
@@ -41,7 +45,7 @@ void TButton::Dispatch(TMessage& Message) {
       return;
     case WM_CANCELMODE:
     case CM_CANCELMODE:
-      FMouseDown = false;
+      FMouse.Cancel();
       FSpaceDown = false;
       Invalidate();
       break;
@@ -103,29 +107,18 @@ void TButton::PaintContent(TCanvas* Canvas, const TRect& Face, bool) {
 void TButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) {
     if (CanFocus() && !Focused()) SetFocus();
-    FMouseDown = true;
-    FMouseInside = true;
-    Invalidate();
+    FMouse.PressPart(TPressTracker::kWhole);
   }
   TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TButton::MouseMove(TShiftState Shift, int X, int Y) {
-  if (FMouseDown) {
-    const bool inside = ClientRect().Contains({X, Y});
-    if (inside != FMouseInside) {
-      FMouseInside = inside;
-      Invalidate();
-    }
-  }
+  FMouse.Move({X, Y});
   TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && FMouseDown) {
-    FMouseDown = false;
-    Invalidate();
-  }
+  if (Button == mbLeft) FMouse.Release({X, Y});
   TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 

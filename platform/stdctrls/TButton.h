@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/controls/TCustomControl.h"
+#include "platform/controls/TPressTracker.h"
 
 class TButton : public TCustomControl {
  public:
@@ -18,7 +19,7 @@ class TButton : public TCustomControl {
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult Value) { FModalResult = Value; }
   // True while the button looks pressed (mouse held over it or space bar down).
-  bool Pressed() const { return (FMouseDown && FMouseInside) || FSpaceDown; }
+  bool Pressed() const { return FMouse.Inside() || FSpaceDown; }
 
   void Click() override;
   void Dispatch(TMessage& Message) override;
@@ -45,7 +46,6 @@ class TButton : public TCustomControl {
   bool FDefault = false;
   bool FCancel = false;
   TModalResult FModalResult = mrNone;
-  bool FMouseDown = false;
-  bool FMouseInside = false;
+  TPressTracker FMouse;
   bool FSpaceDown = false;
 };

@@ -13,6 +13,10 @@ TSpeedButton::TSpeedButton(TComponent* AOwner)
   SetParentColor(false);
   SetColor(clBtnFace);
   FGlyph->OnChange = [this](TObject*) { Invalidate(); };
+  FMouse.PartAt = [this](TPoint P) {
+    return ClientRect().Contains(P) ? TPressTracker::kWhole : TPressTracker::kNoPart;
+  };
+  FMouse.OnChange = [this] { PressChanged(); };
 }
 
 TSpeedButton::~TSpeedButton() {
@@ -113,6 +117,13 @@ void TSpeedButton::ButtonPressed(int Group, TSpeedButton* Sender) {
   FAllowAllUp = Sender->FAllowAllUp;
 }
 
+void TSpeedButton::PressChanged() {
+  const TButtonState s = FDown ? bsExclusive : FMouse.Inside() ? bsDown : bsUp;
+  if (s == FState) return;
+  FState = s;
+  Invalidate();
+}
+
 void TSpeedButton::Click() {
   TGraphicControl::Click();
 }
@@ -120,28 +131,21 @@ void TSpeedButton::Click() {
 void TSpeedButton::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CM_MOUSEENTER:
-      FMouseInControl = true;
+      FMouse.SetHot(true);
       if (FFlat) Invalidate();
       if (OnMouseEnter) OnMouseEnter(this);
       break;
     case CM_MOUSELEAVE:
-      FMouseInControl = false;
+      FMouse.SetHot(false);
       if (FFlat) Invalidate();
       if (OnMouseLeave) OnMouseLeave(this);
       break;
     case CM_ENABLEDCHANGED:
-      if (!Enabled()) {
-        FDragging = false;
-        if (!FDown) FState = bsUp;
-      }
+      if (!Enabled()) FMouse.Cancel();
       Invalidate();
       break;
     case WM_CANCELMODE:
-      if (FDragging) {
-        FDragging = false;
-        FState = FDown ? bsExclusive : bsUp;
-        Invalidate();
-      }
+      FMouse.Cancel();
       break;
     case CM_TEXTCHANGED:
     case CM_FONTCHANGED:
@@ -156,41 +160,23 @@ void TSpeedButton::Dispatch(TMessage& Message) {
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft || !look::LooksEnabled(this)) return;
-  if (!FDown) {
-    FState = bsDown;
-    Invalidate();
-  }
-  FDragging = true;
+  FMouse.PressPart(TPressTracker::kWhole);
   // A double click on a latched button reports itself (the press still counts as a click).
   if (Shift.Contains(ssDouble) && FDown) DblClick();
 }
 
 void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseMove(Shift, X, Y);
-  if (!FDragging) return;
-  const bool inside = ClientRect().Contains({X, Y});
-  const TButtonState s = !inside ? (FDown ? bsExclusive : bsUp) : (FDown ? bsExclusive : bsDown);
-  if (s != FState) {
-    FState = s;
-    Invalidate();
-  }
+  FMouse.Move({X, Y});
 }
 
 void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft || !FDragging) return;
-  FDragging = false;
-  const bool inside = ClientRect().Contains({X, Y});
-  if (FGroupIndex == 0) {
-    FState = bsUp;
-    Invalidate();
-  } else if (inside) {
-    SetDown(!FDown);
-  } else {
-    FState = FDown ? bsExclusive : bsUp;
-    Invalidate();
-  }
-  if (inside) Click();
+  if (Button != mbLeft) return;
+  const bool inside = FMouse.Release({X, Y});
+  if (!inside) return;
+  if (FGroupIndex != 0) SetDown(!FDown);
+  Click();
 }
 
 void TSpeedButton::Paint() {
@@ -198,12 +184,12 @@ void TSpeedButton::Paint() {
   const TRect r = ClientRect();
   const bool enabled = look::LooksEnabled(this);
   const bool pressed = FState == bsDown || FState == bsExclusive;
-  const bool showEdge = !FFlat || pressed || (FMouseInControl && enabled) || Designing();
+  const bool showEdge = !FFlat || pressed || (FMouse.Hot() && enabled) || Designing();
   if (FFlat && FTransparent && !pressed) {
     // A flat button lets its parent show through.
     PaintParentBackground(c);
   } else {
-    c->Brush->SetColor(FState == bsExclusive && !FMouseInControl ? clBtnHighlight : Color());
+    c->Brush->SetColor(FState == bsExclusive && !FMouse.Hot() ? clBtnHighlight : Color());
     c->FillRect(r);
     if (FState == bsExclusive) {
       for (int y = r.Top + 1; y < r.Bottom - 1; ++y)

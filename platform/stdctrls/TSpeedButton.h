@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/controls/TGraphicControl.h"
+#include "platform/controls/TPressTracker.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/stdctrls/ButtonGlyph.h"
 
@@ -38,7 +39,7 @@ class TSpeedButton : public TGraphicControl {
   void SetTransparent(bool Value);
   // The look it has now (up, down while pressed, exclusive when latched down).
   TButtonState State() const { return FState; }
-  bool MouseInControl() const { return FMouseInControl; }
+  bool MouseInControl() const { return FMouse.Hot(); }
 
   void Click() override;
   void Dispatch(TMessage& Message) override;
@@ -56,6 +57,8 @@ class TSpeedButton : public TGraphicControl {
   // Tells the other buttons of the group on the parent that this one went down.
   void UpdateExclusive();
   void ButtonPressed(int Group, TSpeedButton* Sender);
+  // The look follows the press: down while held over the button, latched while Down.
+  void PressChanged();
 
   bool FAllowAllUp = false;
   int FGroupIndex = 0;
@@ -68,6 +71,5 @@ class TSpeedButton : public TGraphicControl {
   int FSpacing = 4;
   bool FTransparent = true;
   TButtonState FState = bsUp;
-  bool FDragging = false;  // the left button went down on it and is still held
-  bool FMouseInControl = false;
+  TPressTracker FMouse;
 };

@@ -8,8 +8,7 @@
 namespace {
 constexpr int kSmallIntMin = -32768;
 constexpr int kSmallIntMax = 32767;
-constexpr unsigned kRepeatDelayMs = 400;
-constexpr unsigned kRepeatIntervalMs = 100;
+constexpr TPressTracker::TRepeat kRepeat{.FirstDelayMs = 400, .IntervalMs = 100};
 
 // Thousands separated by commas, as the up-down writes into its associate.
 AnsiString FormatPosition(int Value, bool Thousands) {
@@ -24,12 +23,15 @@ AnsiString FormatPosition(int Value, bool Thousands) {
 }
 }  // namespace
 
-TCustomUpDown::TCustomUpDown(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomUpDown::TCustomUpDown(TComponent* AOwner) : TCustomControl(AOwner), FArrows(kRepeat) {
   FControlStyle >> csSetCaption >> csAcceptsControls >> csDoubleClicks >> csClickEvents;
   FControlStyle << csCaptureMouse << csOpaque;
   SetBounds(FLeft, FTop, 16, 32);
   SetParentColor(false);
   SetColor(clBtnFace);
+  FArrows.PartAt = [this](TPoint P) { return ButtonAt(P); };
+  FArrows.OnChange = [this] { Invalidate(); };
+  FArrows.OnRepeat = [this](int Button) { Step(static_cast<TUDBtnType>(Button)); };
 }
 
 TCustomUpDown::~TCustomUpDown() {
@@ -131,50 +133,20 @@ int TCustomUpDown::ButtonAt(TPoint P) const {
 
 void TCustomUpDown::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomControl::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft || FPressed >= 0) return;
-  const int button = ButtonAt({X, Y});
-  if (button < 0) return;
+  if (Button != mbLeft || FArrows.Pressed() || ButtonAt({X, Y}) < 0) return;
   if (CanFocus() && !Focused()) SetFocus();
-  FPressed = button;
-  FHot = true;
-  Invalidate();
-  if (!FRepeat) {
-    FRepeat = std::make_unique<TTimer>(nullptr);
-    FRepeat->SetEnabled(false);
-    FRepeat->OnTimer = [this](TObject* Sender) { RepeatTick(Sender); };
-  }
-  FRepeat->SetInterval(kRepeatDelayMs);
-  FRepeat->SetEnabled(true);
+  const int button = FArrows.Press({X, Y});
+  FArrows.StartRepeat();
   Step(static_cast<TUDBtnType>(button));
 }
 
-void TCustomUpDown::RepeatTick(TObject*) {
-  if (FPressed < 0) return StopRepeat();
-  if (FRepeat->Interval() != kRepeatIntervalMs) FRepeat->SetInterval(kRepeatIntervalMs);
-  if (FHot) Step(static_cast<TUDBtnType>(FPressed));
-}
-
-void TCustomUpDown::StopRepeat() {
-  if (FRepeat) FRepeat->SetEnabled(false);
-}
-
 void TCustomUpDown::MouseMove(TShiftState Shift, int X, int Y) {
-  if (FPressed >= 0) {
-    const bool hot = ButtonAt({X, Y}) == FPressed;
-    if (hot != FHot) {
-      FHot = hot;
-      Invalidate();
-    }
-  }
+  FArrows.Move({X, Y});
   TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TCustomUpDown::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && FPressed >= 0) {
-    FPressed = -1;
-    StopRepeat();
-    Invalidate();
-  }
+  if (Button == mbLeft) FArrows.Release({X, Y});
   TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
@@ -191,8 +163,7 @@ void TCustomUpDown::Dispatch(TMessage& Message) {
       Message.Result = FArrowKeys ? DLGC_WANTARROWS : 0;
       return;
     case WM_CANCELMODE:
-      FPressed = -1;
-      StopRepeat();
+      FArrows.Cancel();
       Invalidate();
       break;
     default:
@@ -206,7 +177,7 @@ void TCustomUpDown::Paint() {
   const bool enabled = look::LooksEnabled(this);
   for (TUDBtnType b : {btNext, btPrev}) {
     const TRect r = ButtonRect(b);
-    const bool down = FPressed == b && FHot;
+    const bool down = FArrows.Down(b);
     look::DrawButtonFace(c, r, down);
     const look::Arrow arrow = FOrientation == udVertical
                                   ? (b == btNext ? look::Arrow::Up : look::Arrow::Down)

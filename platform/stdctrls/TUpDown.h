@@ -12,10 +12,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "platform/controls/TCustomControl.h"
-#include "platform/controls/TTimer.h"
+#include "platform/controls/TPressTracker.h"
 
 enum TUDBtnType { btNext, btPrev };
 enum TUpDownDirection { updNone, updUp, updDown };
@@ -56,7 +55,7 @@ class TCustomUpDown : public TCustomControl {
   // One step as a press on that arrow makes it.
   void Step(TUDBtnType Button);
   // The arrow held down now (btNext / btPrev), or -1.
-  int PressedButton() const { return FPressed; }
+  int PressedButton() const { return FArrows.Part(); }
 
   TUDClickEvent OnClick;
   TUDChangingEvent OnChanging;
@@ -78,8 +77,6 @@ class TCustomUpDown : public TCustomControl {
   TRect ButtonRect(TUDBtnType Button) const;
 
  private:
-  void RepeatTick(TObject* Sender);
-  void StopRepeat();
   void UpdateAssociate();
   int Clamped(int Value) const;
 
@@ -92,9 +89,7 @@ class TCustomUpDown : public TCustomControl {
   bool FThousands = true;
   TUDOrientation FOrientation = udVertical;
   TWinControl* FAssociate = nullptr;
-  int FPressed = -1;  // the arrow held by the mouse
-  bool FHot = false;  // the pointer is over the held arrow
-  std::unique_ptr<TTimer> FRepeat;
+  TPressTracker FArrows;  // parts: btNext, btPrev
 };
 
 class TUpDown : public TCustomUpDown {

@@ -1,6 +1,6 @@
-// The frame a form draws itself: a 4-pixel classic 3D border, the caption bar with the caption
-// text and a close box, and the mouse handling of that frame (moving by the caption, the
-// close box).
+// TCustomForm's frame, which the form draws itself: a 4-pixel 3D border, the caption bar with
+// the caption text and a close box, and the mouse handling of that frame (moving by the
+// caption, the close box).
 #include "platform/forms/TCustomForm.h"
 #include "platform/graphics/DrawText.h"
 
@@ -61,7 +61,7 @@ void TCustomForm::PaintNonClient(TCanvas* Canvas) {
   Canvas->Brush->SetStyle(bsClear);
   DrawText(Canvas, FText, -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   Canvas->Brush->SetStyle(bsSolid);
-  if (!box.IsEmpty()) DrawCloseBox(Canvas, FCloseBoxDown && FCloseBoxHot);
+  if (!box.IsEmpty()) DrawCloseBox(Canvas, FCloseBox.Inside());
 }
 
 void TCustomForm::DrawCloseBox(TCanvas* Canvas, bool Pressed) {
@@ -90,9 +90,7 @@ void TCustomForm::WMNCButtonDown(TMessage& Message) {
       if (Surface() != nullptr) Surface()->BeginMoveDrag(screen);
       break;
     case HTCLOSE:
-      FCloseBoxDown = true;
-      FCloseBoxHot = true;
-      Invalidate();
+      FCloseBox.PressPart(HTCLOSE);
       break;
     default:
       break;
@@ -100,16 +98,9 @@ void TCustomForm::WMNCButtonDown(TMessage& Message) {
 }
 
 void TCustomForm::WMNCButtonUp(TMessage& Message) {
-  if (!FCloseBoxDown) return;
-  FCloseBoxDown = false;
-  Invalidate();
-  if (Message.WParam == HTCLOSE) Perform(WM_SYSCOMMAND, SC_CLOSE);
+  if (FCloseBox.ReleasePart(static_cast<int>(Message.WParam))) Perform(WM_SYSCOMMAND, SC_CLOSE);
 }
 
 void TCustomForm::WMNCMouseMove(TMessage& Message) {
-  bool hot = Message.WParam == HTCLOSE;
-  if (FCloseBoxDown && hot != FCloseBoxHot) {
-    FCloseBoxHot = hot;
-    Invalidate();
-  }
+  FCloseBox.MovePart(static_cast<int>(Message.WParam));
 }
