@@ -2,17 +2,23 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 }  // namespace
 
-AnsiString Trim(const AnsiString& s) { return TrimLeft(TrimRight(s)); }
+AnsiString Trim(const AnsiString& s) {
+  return TrimLeft(TrimRight(s));
+}
 
 AnsiString TrimLeft(const AnsiString& s) {
   size_t i = 0;
@@ -34,11 +40,16 @@ char AnsiUpperChar(char ch) {
   if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 32);
   switch (c) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return ch;
+    case 0x9A:
+      return static_cast<char>(0x8A);
+    case 0x9C:
+      return static_cast<char>(0x8C);
+    case 0x9E:
+      return static_cast<char>(0x8E);
+    case 0xFF:
+      return static_cast<char>(0x9F);
+    default:
+      return ch;
   }
 }
 
@@ -47,11 +58,16 @@ char AnsiLowerChar(char ch) {
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char>(c + 32);
   switch (c) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
-    default: return ch;
+    case 0x8A:
+      return static_cast<char>(0x9A);
+    case 0x8C:
+      return static_cast<char>(0x9C);
+    case 0x8E:
+      return static_cast<char>(0x9E);
+    case 0x9F:
+      return static_cast<char>(0xFF);
+    default:
+      return ch;
   }
 }
 
@@ -67,7 +83,9 @@ AnsiString AnsiLowerCase(const AnsiString& s) {
   return r;
 }
 
-AnsiString IntToStr(long long value) { return std::to_string(value); }
+AnsiString IntToStr(long long value) {
+  return std::to_string(value);
+}
 
 namespace {
 
@@ -118,6 +136,27 @@ int StrToInt(const AnsiString& s) {
 int StrToIntDef(const AnsiString& s, int fallback) {
   int value = 0;
   return ParseInt(s, value) ? value : fallback;
+}
+
+int LeadingInt(const AnsiString& s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  // Accumulated as a magnitude that stops growing once it is past the range.
+  const long long limit = static_cast<long long>(INT_MAX) + 1;
+  long long value = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+    value = std::min(limit, value * 10 + (s[i] - '0'));
+  if (negative) return static_cast<int>(-value);
+  return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
+int Trunc(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(x);
 }
 
 AnsiString Copy1(const AnsiString& s, int index, int count) {

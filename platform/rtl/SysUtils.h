@@ -78,6 +78,13 @@ AnsiString IntToStr(long long value);
 // "'x' is not a valid integer value" otherwise.
 int StrToInt(const AnsiString& s);
 int StrToIntDef(const AnsiString& s, int fallback);
+// The leading decimal number of s as the C library's atol reads it: optional white space
+// (space, tab, LF, VT, FF, CR), an optional sign, then digits up to the first other byte; no
+// digits give 0. Bytes 128..255 are neither blanks nor digits. Numbers of any length have a
+// value: beyond the 32-bit range they saturate to its ends.
+int LeadingInt(const AnsiString& s);
+// A real number cut towards zero, saturated to the 32-bit range; NaN gives 0.
+int Trunc(double x);
 
 // 1-based helpers in the classic style: Copy1(s, index, count), Pos1(sub, s) (0 = not found).
 AnsiString Copy1(const AnsiString& s, int index, int count);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/rtl/SysUtils.h"
 
 TEST(SysUtils, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
@@ -53,6 +55,44 @@ TEST(SysUtils, OneBasedCopyAndPos) {
   EXPECT_EQ(Pos1("z", "hello"), 0);
   EXPECT_EQ(Pos1("", "hello"), 0);
   EXPECT_EQ(Pos1(AnsiString("\0b", 2), AnsiString("a\0b", 3)), 2);
+}
+
+TEST(SysUtils, LeadingIntReadsLikeAtolAndSaturates) {
+  struct Case {
+    AnsiString Text;
+    int Value;
+  } cases[] = {
+      {"", 0},
+      {"abc", 0},
+      {"12AB", 12},
+      {"  \t\n\v\f\r-42x", -42},
+      {"+7", 7},
+      {"- 7", 0},  // the sign must touch the digits
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-99999999999999999999999999", -2147483647 - 1},
+      {"99999999999999999999999999", 2147483647},
+      {"\xA0"
+       "5",
+       0},          // a no-break space is not a blank
+      {"\xB2", 0},  // nor is a superscript two a digit
+      {AnsiString("1\0"
+                  "2",
+                  3),
+       1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LeadingInt(c.Text), c.Value) << '"' << c.Text << '"';
+}
+
+TEST(SysUtils, TruncCutsTowardsZeroAndSaturates) {
+  EXPECT_EQ(Trunc(2.99), 2);
+  EXPECT_EQ(Trunc(-2.99), -2);
+  EXPECT_EQ(Trunc(1e300), 2147483647);
+  EXPECT_EQ(Trunc(-1e300), -2147483647 - 1);
+  EXPECT_EQ(Trunc(std::nan("")), 0);
+  EXPECT_EQ(Trunc(HUGE_VAL), 2147483647);
 }
 
 TEST(SysUtils, FileExistsOnlyForRegularFiles) {

@@ -1,0 +1,168 @@
+#include "components/hint_box/HintMarkup.h"
+
+#include <climits>
+
+namespace hint_markup {
+
+namespace {
+
+struct TNamedColor {
+  const char* Name;
+  TColor Color;
+};
+
+constexpr TNamedColor ColorNames[] = {
+    {"BLACK", RGB(0, 0, 0)},        {"WHITE", RGB(255, 255, 255)}, {"GRAY", RGB(128, 128, 128)},
+    {"SILVER", RGB(192, 192, 192)}, {"YELLOW", RGB(255, 255, 0)},  {"BLUE", RGB(0, 0, 255)},
+    {"RED", RGB(255, 0, 0)},        {"MAROON", RGB(128, 0, 0)},    {"GREEN", RGB(0, 128, 0)},
+    {"OLIVE", RGB(128, 128, 0)},    {"NAVY", RGB(0, 0, 128)},      {"PURPLE", RGB(128, 0, 128)},
+    {"TEAL", RGB(0, 128, 128)},     {"LIME", RGB(0, 255, 0)},      {"FUCHSIA", RGB(255, 0, 255)},
+    {"AQUA", RGB(0, 255, 255)},
+};
+
+// Font sizes in points of the heading tags H0 .. H9.
+constexpr int HeadingSizes[10] = {6, 8, 10, 12, 14, 18, 24, 36, 48, 72};
+
+const TNamedColor* FindColorName(const AnsiString& Name) {
+  for (const TNamedColor& c : ColorNames)
+    if (Name == c.Name) return &c;
+  return nullptr;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// B, I, U or S as a one-letter style name.
+bool StyleOfLetter(char Letter, TFontStyle& Style) {
+  switch (Letter) {
+    case 'B':
+      Style = fsBold;
+      return true;
+    case 'I':
+      Style = fsItalic;
+      return true;
+    case 'U':
+      Style = fsUnderline;
+      return true;
+    case 'S':
+      Style = fsStrikeOut;
+      return true;
+    default:
+      return false;
+  }
+}
+
+THintTag Tagged(THintTag::TKind Kind) {
+  THintTag t;
+  t.Kind = Kind;
+  return t;
+}
+
+THintTag StyleTag(const AnsiString& Tag) {
+  THintTag t;
+  const bool remove = Tag.size() == 2 && Tag[0] == '/';
+  if ((Tag.size() == 1 || remove) && StyleOfLetter(Tag.back(), t.Style))
+    t.Kind = remove ? THintTag::tkRemoveStyle : THintTag::tkAddStyle;
+  return t;
+}
+
+THintTag ColorTag(THintTag::TKind Kind, TColor Color) {
+  THintTag t = Tagged(Kind);
+  t.Color = Color;
+  return t;
+}
+
+}  // namespace
+
+int FindNext(const AnsiString& Text, const AnsiString& Pattern, int From) {
+  const long long length = static_cast<long long>(Text.size());
+  // Positions before the first compare the text's start (the 1-based copy clamps them).
+  long long p = From;
+  if (p < 1) {
+    if (Text.compare(0, Pattern.size(), Pattern) == 0) return From;
+    p = 1;
+  }
+  for (; p <= length; ++p)
+    if (Text.compare(static_cast<size_t>(p - 1), Pattern.size(), Pattern) == 0)
+      return static_cast<int>(p);
+  return 0;
+}
+
+THintTag DecodeTag(const AnsiString& Tag) {
+  if (Tag.empty()) return {};
+  if (THintTag t = StyleTag(Tag); t.Kind != THintTag::tkNone) return t;
+  if (Tag.size() == 2 && Tag[0] == 'H' && IsDigit(Tag[1])) {
+    THintTag t = Tagged(THintTag::tkSize);
+    t.Points = HeadingSizes[Tag[1] - '0'];
+    return t;
+  }
+  if (const TNamedColor* c = FindColorName(Tag)) return ColorTag(THintTag::tkFontColor, c->Color);
+  if (Tag.compare(0, 5, "FONT ") == 0) {
+    THintTag t = Tagged(THintTag::tkFace);
+    t.FaceName = Tag.substr(5);
+    return t;
+  }
+  if (Tag.compare(0, 8, "BGCOLOR ") == 0) {
+    const AnsiString rest = Tag.substr(8);
+    const TNamedColor* c = FindColorName(rest);
+    return ColorTag(THintTag::tkBackColor, c != nullptr ? c->Color : LeadingInt(rest));
+  }
+  if (IsDigit(Tag[0])) return ColorTag(THintTag::tkFontColor, LeadingInt(Tag));
+  return {};
+}
+
+bool IsFormattingTag(const AnsiString& Tag) {
+  return DecodeTag(Tag).Kind != THintTag::tkNone;
+}
+
+std::vector<TDisplayLine> ParseLine(const AnsiString& Line) {
+  std::vector<TDisplayLine> lines;
+  AnsiString rest = Line;
+  int from = 1;
+  int align = AlignLeft;
+  // Each turn appends and stops, shortens rest or moves from on, so the loop ends.
+  for (;;) {
+    const int lt = rest.empty() ? 0 : FindNext(rest, "<", from);
+    const int gt = lt == 0 ? 0 : FindNext(rest, ">", from);
+    if (gt == 0) {
+      lines.push_back({rest, align});
+      return lines;
+    }
+    if (lt > gt) {
+      from = gt + 1;
+      continue;
+    }
+    const AnsiString name = AnsiUpperCase(Copy1(rest, lt + 1, gt - lt - 1));
+    const bool br = name == "BR";
+    int next = -1;
+    if (name == "CENTER") next = AlignCenter;
+    if (name == "RIGHT") next = AlignRight;
+    if (name == "LEFT") next = AlignLeft;
+    if (next < 0 && !br) {
+      from = lt + 1;
+      continue;
+    }
+    // The text before the tag keeps the alignment in force before it; a BR always ends a
+    // display line, an alignment tag only when text stands before it.
+    if (br || lt > 1) lines.push_back({Copy1(rest, 1, lt - 1), align});
+    if (!br) align = next;
+    rest = TrimLeft(Copy1(rest, gt + 1, INT_MAX));
+    from = 1;
+  }
+}
+
+bool OnlyContainsTags(const AnsiString& Line) {
+  bool found = false;
+  size_t start = 0;
+  while (start < Line.size()) {
+    if (Line[start] != '<') return false;
+    const size_t gt = Line.find('>', start);
+    if (gt == AnsiString::npos) return false;
+    if (IsFormattingTag(AnsiUpperCase(Line.substr(start + 1, gt - start - 1)))) found = true;
+    start = gt + 1;
+  }
+  return found;
+}
+
+}  // namespace hint_markup
