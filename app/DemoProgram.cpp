@@ -8,7 +8,7 @@
 #include "app/DemoScript.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "platform/forms/PublishedControls.h"
+#include "platform/forms/FormsRegistration.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
 namespace {

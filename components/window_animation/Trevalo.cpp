@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/forms/PublishedControls.h"
 #include "platform/rtl/Random.h"
 #include "platform/streaming/Published.h"
+#include "platform/streaming/StreamingRegistration.h"
 
 using namespace trevalo;
 
@@ -152,7 +152,7 @@ void TTrevalo::timerFunction(TObject* /*Sender*/) {
 }
 
 void RegisterTrevaloClasses() {
-  RegisterControlsClasses();  // TComponent's table, which this one extends
+  RegisterStreamingClasses();  // TComponent's table, which this one extends
   TPublishClass<TTrevalo, TComponent>()
       .Integer("Typ", &TTrevalo::Typ, &TTrevalo::SetTyp, TTrevalo::DefaultTyp)
       .Integer("Steps", &TTrevalo::Steps, &TTrevalo::SetSteps, TTrevalo::DefaultSteps);

@@ -5,6 +5,7 @@
 #include "platform/backend/VirtualKeys.h"
 #include "platform/controls/Actions.h"
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/ControlsRegistration.h"
 #include "platform/controls/Cursors.h"
 #include "platform/controls/CursorsLoad.h"
 #include "platform/controls/DragDrop.h"

@@ -4,7 +4,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/forms/Clipbrd.h"
-#include "platform/forms/PublishedControls.h"
+#include "platform/forms/FormsRegistration.h"
 #include "platform/forms/ScreenCapture.h"
 #include "platform/forms/ShellApi.h"
 #include "platform/forms/StreamingForms.h"

@@ -1,6 +1,6 @@
 #include "platform/forms/StreamingForms.h"
 
-#include "platform/forms/PublishedControls.h"
+#include "platform/forms/FormsRegistration.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/rtl/Resources.h"
 #include "platform/streaming/Streaming.h"

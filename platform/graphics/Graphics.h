@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/graphics/DrawText.h"
+#include "platform/graphics/GraphicsRegistration.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Png.h"
 #include "platform/graphics/TBitmap.h"

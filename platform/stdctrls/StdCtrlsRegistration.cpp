@@ -2,7 +2,9 @@
 // controls, each chained to its ancestor's table.
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
-#include "platform/forms/PublishedControls.h"
+#include "platform/controls/ControlsRegistration.h"
+#include "platform/forms/FormsRegistration.h"
+#include "platform/graphics/GraphicsRegistration.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/streaming/Published.h"
 

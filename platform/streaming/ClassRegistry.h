@@ -2,12 +2,15 @@
 // table of its published properties in declaration order, chained to the parent class's table.
 // Root classes (forms) also register their handler table and their component fields here.
 //
-// Registration is explicit: every room has one function that registers its classes, and a
-// program calls the functions of the rooms it uses before it creates a form (static
-// registration objects in a static library would be dropped by the linker):
-//   RegisterControlsClasses()  platform/controls classes (TControl ... TTimer)
-//   RegisterFormsClasses()     the above, TForm and the form-description loader
-//   RegisterStdCtrlsClasses()  platform/stdctrls (TLabel, TButton, ...)
+// Registration is explicit: every room has one function that registers its classes, beside
+// them, and a program calls the functions of the rooms it uses before it creates a form (static
+// registration objects in a static library would be dropped by the linker). Each registers the
+// rooms below it first:
+//   RegisterStreamingClasses()  the rtl's classes (TComponent, TStrings, TStringList)
+//   RegisterGraphicsClasses()   platform/graphics (TFont, TBitmap, TPicture)
+//   RegisterControlsClasses()   platform/controls (TControl ... TTimer, the actions)
+//   RegisterFormsClasses()      platform/forms (TForm) and the form-description loader
+//   RegisterStdCtrlsClasses()   platform/stdctrls (TLabel, TButton, ...)
 // Each is idempotent. Component units offer the same (RegisterTrevaloClasses(), ...).
 // The typed builder for tables is in Published.h.
 #pragma once

@@ -22,6 +22,7 @@
 #include "platform/streaming/ClassRegistry.h"
 #include "platform/streaming/Published.h"
 #include "platform/streaming/StreamingParser.h"
+#include "platform/streaming/StreamingRegistration.h"
 
 // Reads a description into an existing root. The description's class must be the root's class
 // or, when the root's own class has no table, FallbackClass gives the table to use ("TForm").

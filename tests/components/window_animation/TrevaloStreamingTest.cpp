@@ -5,7 +5,7 @@
 
 #include "components/window_animation/Trevalo.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/PublishedControls.h"
+#include "platform/forms/FormsRegistration.h"
 #include "platform/streaming/Streaming.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/PublishedControls.h"
 #include "platform/forms/StreamingForms.h"
+#include "platform/graphics/GraphicsRegistration.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/streaming/Streaming.h"
 

@@ -1,14 +1,14 @@
 // Hints after a rest of the pointer, and what makes them go.
-#include "StreamTestClasses.h"
+#include "TestHost.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/controls/Hints.h"
 
 namespace {
 
-class HintTest : public StreamingTest {
+class HintTest : public HostTest {
  protected:
   void SetUp() override {
-    StreamingTest::SetUp();
+    HostTest::SetUp();
     form = new TForm(Application);
     form->SetBounds(100, 100, 300, 200);
     withHint = Add(10, "Short|The long part");
@@ -18,10 +18,10 @@ class HintTest : public StreamingTest {
   }
   void TearDown() override {
     CancelHint();
-    StreamingTest::TearDown();
+    HostTest::TearDown();
   }
-  TSample* Add(int Left, const char* Hint) {
-    auto* s = new TSample(form);
+  TCustomControl* Add(int Left, const char* Hint) {
+    auto* s = new TCustomControl(form);
     s->SetParent(form);
     s->SetBounds(Left, 10, 100, 100);
     s->SetHint(Hint);
@@ -35,8 +35,8 @@ class HintTest : public StreamingTest {
     Application->ProcessMessages();
   }
   TForm* form = nullptr;
-  TSample* withHint = nullptr;
-  TSample* other = nullptr;
+  TCustomControl* withHint = nullptr;
+  TCustomControl* other = nullptr;
 };
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The published tables of the forms room.
-#include "platform/forms/Forms.h"
-#include "platform/forms/PublishedControls.h"
+#include "platform/forms/FormsRegistration.h"
+
+#include "platform/controls/ControlsRegistration.h"
 #include "platform/forms/StreamingForms.h"
+#include "platform/forms/TCustomForm.h"
+#include "platform/graphics/GraphicsRegistration.h"
+#include "platform/streaming/Published.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Actions: a control's Action property, its link, a control's own link class, and actions in
 // form descriptions.
-#include "StreamTestClasses.h"
+#include "TestHost.h"
 #include "platform/controls/Actions.h"
+#include "platform/streaming/Streaming.h"
 
 namespace {
 
@@ -52,9 +53,31 @@ TControlActionLinkClass TToggle::GetActionLinkClass() const {
   return ActionLinkClassOf<TToggleLink>();
 }
 
+// A form class whose description gives a control an action bound to one of its handlers.
+class TActionForm : public TForm {
+ public:
+  using TForm::TForm;
+  TCustomControl* Sample1 = nullptr;
+  std::vector<std::string> calls;
+  void Ping(TObject* Sender) {
+    calls.push_back("Ping " + static_cast<TComponent*>(Sender)->Name());
+  }
+};
+
+class ActionTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    RegisterFormsClasses();
+    TPublishClass<TActionForm, TForm>();
+    RegisterHandler<TActionForm>("Ping", &TActionForm::Ping);
+    RegisterField<TActionForm>("Sample1", &TActionForm::Sample1);
+  }
+};
+
 }  // namespace
 
-TEST_F(StreamingTest, AControlTakesItsActionsStateAndExecutesIt) {
+TEST_F(ActionTest, AControlTakesItsActionsStateAndExecutesIt) {
   auto* form = new TForm(Application);
   auto* action = new TAction(form);
   action->SetCaption("&Run");
@@ -64,7 +87,7 @@ TEST_F(StreamingTest, AControlTakesItsActionsStateAndExecutesIt) {
   action->OnExecute = [&](TObject* S) {
     executedBy.push_back(static_cast<TBasicAction*>(S)->ActionComponent());
   };
-  auto* c = new TSample(form);
+  auto* c = new TCustomControl(form);
   c->SetParent(form);
   c->SetAction(action);
   EXPECT_EQ(c->Action(), action);
@@ -94,7 +117,7 @@ TEST_F(StreamingTest, AControlTakesItsActionsStateAndExecutesIt) {
   EXPECT_FALSE(c->ControlStyle().Contains(csActionClient));
 }
 
-TEST_F(StreamingTest, AControlsOwnLinkClassFollowsCheckedWhileLinked) {
+TEST_F(ActionTest, AControlsOwnLinkClassFollowsCheckedWhileLinked) {
   auto* form = new TForm(Application);
   auto* action = new TAction(form);
   action->SetChecked(true);
@@ -112,10 +135,11 @@ TEST_F(StreamingTest, AControlsOwnLinkClassFollowsCheckedWhileLinked) {
   EXPECT_FALSE(static_cast<TActionLink*>(t->ActionLink())->IsCheckedLinked());
 }
 
-TEST_F(StreamingTest, ActionsInADescription) {
-  auto* form = new TSampleForm(Application);
+TEST_F(ActionTest, ActionsInADescription) {
+  auto* form = new TActionForm(Application);
   ReadFormDescription(form,
-                      "object F: TSampleForm\n  object Sample1: TSample\n    Action = Act\n  end\n"
+                      "object F: TActionForm\n  object Sample1: TCustomControl\n    Action = Act\n"
+                      "  end\n"
                       "  object Act: TAction\n    Caption = 'Act now'\n    Hint = 'h'\n"
                       "    OnExecute = Ping\n  end\nend\n",
                       "ACTIONS");

@@ -1,19 +1,14 @@
-// The interaction services on the headless backend: drag and drop between two controls,
-// clipboard text, the desktop opener, cursors.
-#include "StreamTestClasses.h"
+// Drag and drop between two controls on the headless backend.
+#include "TestHost.h"
 #include "platform/backend/VirtualKeys.h"
-#include "platform/controls/CursorsLoad.h"
 #include "platform/controls/DragDrop.h"
-#include "platform/forms/Clipbrd.h"
-#include "platform/forms/ShellApi.h"
-#include "platform/rtl/Resources.h"
 
 namespace {
 
-class DragTest : public StreamingTest {
+class DragTest : public HostTest {
  protected:
   void SetUp() override {
-    StreamingTest::SetUp();
+    HostTest::SetUp();
     form = new TForm(Application);
     form->SetBounds(100, 100, 300, 200);
     source = Add("Source", 10);
@@ -26,8 +21,8 @@ class DragTest : public StreamingTest {
     form->Show();
     Application->ProcessMessages();
   }
-  TSample* Add(const char* Name, int Left) {
-    auto* s = new TSample(form);
+  TCustomControl* Add(const char* Name, int Left) {
+    auto* s = new TCustomControl(form);
     s->SetName(Name);
     s->SetParent(form);
     s->SetBounds(Left, 10, 100, 100);
@@ -58,8 +53,8 @@ class DragTest : public StreamingTest {
   backend::CursorId FormCursor() const { return hb->WindowCursor(form->Surface()->Window()); }
 
   TForm* form = nullptr;
-  TSample* source = nullptr;
-  TSample* target = nullptr;
+  TCustomControl* source = nullptr;
+  TCustomControl* target = nullptr;
   std::vector<std::string> log;
 };
 
@@ -163,77 +158,4 @@ TEST_F(DragTest, BeginDragImmediateAndADragObjectOfTheSource) {
   EXPECT_FALSE(source->Dragging());
   hb->Release();
   Application->ProcessMessages();
-}
-
-TEST_F(StreamingTest, ClipboardTextAndTheOpenerGoThroughTheBackend) {
-  Clipboard()->SetAsText("copied \xE9");
-  EXPECT_EQ(hb->GetClipboardText(), "copied \xE9");
-  hb->SetClipboardText("from outside");
-  EXPECT_EQ(Clipboard()->AsText(), "from outside");
-
-  struct Case {
-    const char* verb;
-    const char* file;
-    const char* params;
-    bool opened;
-  } cases[] = {
-      {"open", " https://example.com/ ", nullptr, true},
-      {nullptr, "/tmp/file.txt", "", true},
-      {"print", "/tmp/file.txt", nullptr, false},
-      {"open", "prog", "--flag; rm -rf /", false},
-      {"open", "", nullptr, false},
-  };
-  std::vector<std::string> expected;
-  for (const Case& c : cases) {
-    HINSTANCE r = ShellExecute(nullptr, c.verb, c.file, c.params, nullptr, SW_SHOWNORMAL);
-    EXPECT_EQ(r > 32, c.opened) << c.file;
-    if (c.opened) expected.push_back(c.file);
-  }
-  EXPECT_EQ(hb->OpenedAddresses(), expected);
-}
-
-TEST_F(StreamingTest, CursorFromAResourceRegisteredUnderAnIndexAndShownOverItsControl) {
-  std::vector<std::uint8_t> file;
-  {
-    TStringList dummy;  // read the project's hand cursor as the demo embeds it
-    FILE* f = std::fopen(TREVALO_SOURCE_DIR "/resources/hand.cur", "rb");
-    ASSERT_NE(f, nullptr);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) file.push_back(static_cast<std::uint8_t>(c));
-    std::fclose(f);
-  }
-  static std::vector<std::uint8_t> keep;
-  keep = file;
-  RegisterResource("TESTHAND", keep.data(), keep.size());
-  auto img = DecodeCursorFile(keep);
-  ASSERT_TRUE(img.has_value());
-  EXPECT_EQ(img->width, 32);
-  EXPECT_EQ(img->height, 32);
-  EXPECT_EQ(img->hot_x, 5);
-  EXPECT_EQ(img->hot_y, 0);
-  EXPECT_NE(img->pixels[static_cast<size_t>(img->hot_y * 32 + img->hot_x)], 0);  // opaque tip
-
-  Screen->SetCursors(5, LoadCursor(HInstance, "TESTHAND"));
-  const backend::CursorImage* registered = hb->RegisteredCursor(Screen->Cursors(5));
-  ASSERT_NE(registered, nullptr);
-  EXPECT_EQ(registered->pixels, img->pixels);
-  EXPECT_EQ(LoadCursor(HInstance, "NO-SUCH-CURSOR"), GetCursorHandle(crArrow));
-
-  auto* form = new TForm(Application);
-  form->SetBounds(50, 50, 200, 150);
-  auto* c = new TSample(form);
-  c->SetParent(form);
-  c->SetBounds(10, 10, 50, 50);
-  c->SetCursor(5);
-  form->Show();
-  Application->ProcessMessages();
-  TPoint over = c->ClientToScreen({5, 5});
-  hb->MoveMouse(over.x, over.y);
-  Application->ProcessMessages();
-  backend::WindowId w = form->Surface()->Window();
-  EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(5));
-  Screen->SetCursor(crHourGlass);
-  EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(crHourGlass));
-  Screen->SetCursor(crDefault);
-  EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(5));
 }

@@ -1,0 +1,52 @@
+// Cursors read from a resource, registered under an index and shown over their control.
+#include "TestHost.h"
+#include "platform/controls/CursorsLoad.h"
+#include "platform/rtl/Resources.h"
+
+using CursorTest = HostTest;
+
+TEST_F(CursorTest, CursorFromAResourceRegisteredUnderAnIndexAndShownOverItsControl) {
+  std::vector<std::uint8_t> file;
+  {
+    TStringList dummy;  // read the project's hand cursor as the demo embeds it
+    FILE* f = std::fopen(TREVALO_SOURCE_DIR "/resources/hand.cur", "rb");
+    ASSERT_NE(f, nullptr);
+    int c;
+    while ((c = std::fgetc(f)) != EOF) file.push_back(static_cast<std::uint8_t>(c));
+    std::fclose(f);
+  }
+  static std::vector<std::uint8_t> keep;
+  keep = file;
+  RegisterResource("TESTHAND", keep.data(), keep.size());
+  auto img = DecodeCursorFile(keep);
+  ASSERT_TRUE(img.has_value());
+  EXPECT_EQ(img->width, 32);
+  EXPECT_EQ(img->height, 32);
+  EXPECT_EQ(img->hot_x, 5);
+  EXPECT_EQ(img->hot_y, 0);
+  EXPECT_NE(img->pixels[static_cast<size_t>(img->hot_y * 32 + img->hot_x)], 0);  // opaque tip
+
+  Screen->SetCursors(5, LoadCursor(HInstance, "TESTHAND"));
+  const backend::CursorImage* registered = hb->RegisteredCursor(Screen->Cursors(5));
+  ASSERT_NE(registered, nullptr);
+  EXPECT_EQ(registered->pixels, img->pixels);
+  EXPECT_EQ(LoadCursor(HInstance, "NO-SUCH-CURSOR"), GetCursorHandle(crArrow));
+
+  auto* form = new TForm(Application);
+  form->SetBounds(50, 50, 200, 150);
+  auto* c = new TCustomControl(form);
+  c->SetParent(form);
+  c->SetBounds(10, 10, 50, 50);
+  c->SetCursor(5);
+  form->Show();
+  Application->ProcessMessages();
+  TPoint over = c->ClientToScreen({5, 5});
+  hb->MoveMouse(over.x, over.y);
+  Application->ProcessMessages();
+  backend::WindowId w = form->Surface()->Window();
+  EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(5));
+  Screen->SetCursor(crHourGlass);
+  EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(crHourGlass));
+  Screen->SetCursor(crDefault);
+  EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(5));
+}
