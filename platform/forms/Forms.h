@@ -1,5 +1,6 @@
-// The forms room: TApplication and Application, TScreen and Screen, TCustomForm/TForm and the
-// window shapes. Programs and components include this header.
+// The forms room: TApplication and Application, TScreen and Screen, TCustomForm/TForm, the
+// window shapes, the clipboard, the shell opener, and forms read from their descriptions.
+// Programs and the components that need a form include this header.
 #pragma once
 
 #include "platform/controls/Controls.h"
