@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "components/hint_box/HintMarkup.h"
+#include "platform/controls/ControlsRegistration.h"
+#include "platform/graphics/GraphicsRegistration.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/streaming/Published.h"
 
 namespace {
 
@@ -340,4 +343,25 @@ void THTMLHintBox::Loaded() {
   TGraphicControl::Loaded();
   // The reader filled Lines itself, past SetLines.
   if (FHTMLFormatting) Parse();
+}
+
+void RegisterHintBoxClasses() {
+  RegisterControlsClasses();
+  // Color redeclares TControl's and keeps its place; it is the box's own value and written
+  // whenever it differs from its default, as ShadowColor is (ParentColor never drops it).
+  // Lines is a nested object: the reader fills the list itself and Loaded parses it.
+  TPublishClass<THTMLHintBox, TGraphicControl>()
+      .Color("Color", ColorIdents(), &THTMLHintBox::Color, &THTMLHintBox::SetColor, clInfoBk)
+      .Color("ShadowColor", ColorIdents(), &THTMLHintBox::ShadowColor,
+             &THTMLHintBox::SetShadowColor, RGB(128, 128, 128))
+      .Object("Lines", "TStrings", &THTMLHintBox::Lines)
+      .Integer("ShadowSize", &THTMLHintBox::ShadowSize, &THTMLHintBox::SetShadowSize, 0)
+      .Boolean("HTMLFormatting", &THTMLHintBox::HTMLFormatting, &THTMLHintBox::SetHTMLFormatting,
+               true)
+      // TControl's table holds what other controls publish; the box publishes none of these.
+      .Hide("Action")
+      .Hide("Caption")
+      .Hide("OnCanResize")
+      .Hide("OnContextPopup")
+      .Hide("OnMouseWheel");
 }
