@@ -1,5 +1,6 @@
 #include "platform/controls/TPressTracker.h"
 
+#include "platform/controls/TControl.h"
 #include "platform/controls/TTimer.h"
 
 TPressTracker::TPressTracker() = default;
@@ -7,6 +8,10 @@ TPressTracker::TPressTracker() = default;
 TPressTracker::TPressTracker(TRepeat Repeat) : FRepeat(Repeat) {}
 
 TPressTracker::~TPressTracker() = default;
+
+std::function<int(TPoint P)> TPressTracker::WholeClientOf(const TControl* Control) {
+  return [Control](TPoint P) { return Control->ClientRect().Contains(P) ? kWhole : kNoPart; };
+}
 
 int TPressTracker::Press(TPoint P) {
   const int part = PartAt ? PartAt(P) : kNoPart;

@@ -20,6 +20,7 @@
 
 #include "platform/rtl/Types.h"
 
+class TControl;
 class TObject;
 class TTimer;
 
@@ -42,6 +43,8 @@ class TPressTracker {
 
   // The part under a point in the owner's coordinates, or kNoPart.
   std::function<int(TPoint P)> PartAt;
+  // A PartAt for a control that is one part: kWhole over its client rectangle.
+  static std::function<int(TPoint P)> WholeClientOf(const TControl* Control);
   // Pressed or Inside changed: the owner repaints.
   std::function<void()> OnChange;
   // One auto-repeat step on the pressed part.

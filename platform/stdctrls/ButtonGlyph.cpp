@@ -60,6 +60,13 @@ void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State
   Canvas->Draw(X, Y, &piece);
 }
 
+TFaceGaps AutoGaps(int Room, int Margin, int Spacing, int CentreBias) {
+  if (Margin < 0 && Spacing < 0) return {Room / 3, Room / 3};
+  if (Margin < 0) return {(Room - Spacing + CentreBias) / 2, Spacing};
+  if (Spacing < 0) return {Margin, (Room - Margin) / 2};
+  return {Margin, Spacing};
+}
+
 Placement Place(const TRect& Client, TSize GlyphSize, TSize TextSize, TButtonLayout Layout,
                 int Margin, int Spacing) {
   const bool horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
@@ -67,17 +74,9 @@ Placement Place(const TRect& Client, TSize GlyphSize, TSize TextSize, TButtonLay
   const int glyphAlong = horizontal ? GlyphSize.cx : GlyphSize.cy;
   const int textAlong = horizontal ? TextSize.cx : TextSize.cy;
   if (glyphAlong == 0 || textAlong == 0) Spacing = 0;
-  int margin = Margin;
-  int spacing = Spacing;
-  if (margin < 0) {
-    const int total = glyphAlong + textAlong + (spacing < 0 ? 0 : spacing);
-    margin = spacing < 0 ? (clientAlong - total) / 3 : (clientAlong - total) / 2;
-    if (spacing < 0) spacing = margin;
-  } else if (spacing < 0) {
-    spacing = (clientAlong - margin - glyphAlong - textAlong) / 2;
-  }
-  margin = std::max(0, margin);
-  spacing = std::max(0, spacing);
+  const TFaceGaps gaps = AutoGaps(clientAlong - glyphAlong - textAlong, Margin, Spacing);
+  const int margin = std::max(0, gaps.Margin);
+  const int spacing = std::max(0, gaps.Spacing);
 
   const int cx = Client.Left + (Client.Width() - GlyphSize.cx) / 2;
   const int cy = Client.Top + (Client.Height() - GlyphSize.cy) / 2;

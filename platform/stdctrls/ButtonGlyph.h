@@ -20,12 +20,24 @@ int CellCount(const TBitmap* Glyph, int NumGlyphs);
 // a disabled one without a cell is drawn embossed in the shadow colours.
 void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State, int X, int Y);
 
+// Margin and spacing along the row of glyph and caption, where Room is the length that the
+// row's contents leave free. Given values (0 or more) stay. A margin and a spacing of -1 share
+// the room in three equal parts; a spacing of -1 alone takes half of what the margin leaves; a
+// margin of -1 alone centres the row, the odd pixel going after it, or before it with
+// CentreBias 1. The results may be negative when the room is too small.
+struct TFaceGaps {
+  int Margin;
+  int Spacing;
+};
+TFaceGaps AutoGaps(int Room, int Margin, int Spacing, int CentreBias = 0);
+
 struct Placement {
   TPoint GlyphPos;
   TRect TextRect;
 };
-// Places a glyph of GlyphSize and a caption of TextSize in Client. Margin -1 centres the pair;
-// Spacing -1 centres the caption in the space left by the glyph.
+// Places a glyph of GlyphSize and a caption of TextSize in Client, the margin and spacing
+// worked out by AutoGaps (no spacing when either is empty along the row) and kept at 0 or
+// more; across the row each is centred.
 Placement Place(const TRect& Client, TSize GlyphSize, TSize TextSize, TButtonLayout Layout,
                 int Margin, int Spacing);
 

@@ -14,6 +14,7 @@
 #include "platform/stdctrls/TCustomListBox.h"
 #include "platform/stdctrls/TCustomMemo.h"
 #include "platform/stdctrls/TCustomPanel.h"
+#include "platform/stdctrls/TGlyphFace.h"
 #include "platform/stdctrls/TImage.h"
 #include "platform/stdctrls/TLabel.h"
 #include "platform/stdctrls/TMemo.h"

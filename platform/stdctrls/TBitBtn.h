@@ -4,11 +4,8 @@
 // OnClick.
 #pragma once
 
-#include <memory>
-
-#include "platform/graphics/TBitmap.h"
-#include "platform/stdctrls/ButtonGlyph.h"
 #include "platform/stdctrls/TButton.h"
+#include "platform/stdctrls/TGlyphFace.h"
 
 enum TBitBtnKind {
   bkCustom,
@@ -24,23 +21,12 @@ enum TBitBtnKind {
   bkAll
 };
 
-class TBitBtn : public TButton {
+class TBitBtn : public TButton, public TGlyphFace {
  public:
   explicit TBitBtn(TComponent* AOwner);
-  ~TBitBtn() override;
 
   TBitBtnKind Kind() const { return FKind; }
   void SetKind(TBitBtnKind Value);
-  TBitmap* Glyph() const { return FGlyph.get(); }
-  void SetGlyph(TBitmap* Value);
-  int NumGlyphs() const { return FNumGlyphs; }
-  void SetNumGlyphs(int Value);
-  TButtonLayout Layout() const { return FLayout; }
-  void SetLayout(TButtonLayout Value);
-  int Margin() const { return FMargin; }
-  void SetMargin(int Value);
-  int Spacing() const { return FSpacing; }
-  void SetSpacing(int Value);
 
   void Click() override;
 
@@ -48,14 +34,7 @@ class TBitBtn : public TButton {
   void PaintContent(TCanvas* Canvas, const TRect& Face, bool Down) override;
 
  private:
-  void GlyphChanged(TObject* Sender);
-
   TBitBtnKind FKind = bkCustom;
-  std::unique_ptr<TBitmap> FGlyph;
-  int FNumGlyphs = 1;
-  TButtonLayout FLayout = blGlyphLeft;
-  int FMargin = -1;
-  int FSpacing = 4;
 };
 
 // The standard caption and glyph of a kind (an empty caption and glyph for bkCustom).

@@ -13,9 +13,7 @@ TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner) {
   SetTabStop(true);
   SetParentColor(false);
   SetColor(clBtnFace);
-  FMouse.PartAt = [this](TPoint P) {
-    return ClientRect().Contains(P) ? TPressTracker::kWhole : TPressTracker::kNoPart;
-  };
+  FMouse.PartAt = TPressTracker::WholeClientOf(this);
   FMouse.OnChange = [this] { Invalidate(); };
 }
 

@@ -1,26 +1,16 @@
 #include "platform/stdctrls/TSpeedButton.h"
 
-#include <algorithm>
-
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/stdctrls/ClassicLook.h"
 
-TSpeedButton::TSpeedButton(TComponent* AOwner)
-    : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), TGlyphFace(this) {
   FControlStyle = {csCaptureMouse, csDoubleClicks, csOpaque};
+  FMouse.PartAt = TPressTracker::WholeClientOf(this);
+  FMouse.OnChange = [this] { PressChanged(); };
   SetBounds(FLeft, FTop, 23, 22);
   SetParentColor(false);
   SetColor(clBtnFace);
-  FGlyph->OnChange = [this](TObject*) { Invalidate(); };
-  FMouse.PartAt = [this](TPoint P) {
-    return ClientRect().Contains(P) ? TPressTracker::kWhole : TPressTracker::kNoPart;
-  };
-  FMouse.OnChange = [this] { PressChanged(); };
-}
-
-TSpeedButton::~TSpeedButton() {
-  FGlyph->OnChange = nullptr;
 }
 
 void TSpeedButton::SetAllowAllUp(bool Value) {
@@ -60,37 +50,6 @@ void TSpeedButton::SetDown(bool Value) {
 void TSpeedButton::SetFlat(bool Value) {
   if (FFlat == Value) return;
   FFlat = Value;
-  Invalidate();
-}
-
-void TSpeedButton::SetGlyph(TBitmap* Value) {
-  FGlyph->Assign(Value);
-  FNumGlyphs = glyphs::CellCount(Value, FNumGlyphs);
-  Invalidate();
-}
-
-void TSpeedButton::SetNumGlyphs(int Value) {
-  Value = std::clamp(Value, 1, 4);
-  if (FNumGlyphs == Value) return;
-  FNumGlyphs = Value;
-  Invalidate();
-}
-
-void TSpeedButton::SetLayout(TButtonLayout Value) {
-  if (FLayout == Value) return;
-  FLayout = Value;
-  Invalidate();
-}
-
-void TSpeedButton::SetMargin(int Value) {
-  if (FMargin == Value) return;
-  FMargin = std::max(-1, Value);
-  Invalidate();
-}
-
-void TSpeedButton::SetSpacing(int Value) {
-  if (FSpacing == Value) return;
-  FSpacing = Value;
   Invalidate();
 }
 
@@ -204,16 +163,6 @@ void TSpeedButton::Paint() {
       DrawEdge(c, &e, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   }
   c->Font->Assign(Font());
-  const TSize glyph = glyphs::CellSize(FGlyph.get(), FNumGlyphs);
-  TRect measure;
-  if (!Caption().empty()) DrawText(c, Caption(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
-  TRect face(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
-  if (pressed) face = face.Offset(1, 1);
-  const auto place =
-      glyphs::Place(face, glyph, {measure.Width(), measure.Height()}, FLayout, FMargin, FSpacing);
-  const TButtonState cell = !enabled ? bsDisabled : FState;
-  glyphs::DrawCell(c, FGlyph.get(), FNumGlyphs, cell, place.GlyphPos.x, place.GlyphPos.y);
-  if (!Caption().empty())
-    look::DrawCaption(c, Caption(), place.TextRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                      enabled);
+  const TRect face(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
+  PaintGlyphAndCaption(c, pressed ? face.Offset(1, 1) : face, Caption(), FState, enabled);
 }

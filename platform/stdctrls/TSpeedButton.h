@@ -5,17 +5,13 @@
 // buttons show their edge only while the pointer is over them or they are down.
 #pragma once
 
-#include <memory>
-
 #include "platform/controls/TGraphicControl.h"
 #include "platform/controls/TPressTracker.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/stdctrls/ButtonGlyph.h"
+#include "platform/stdctrls/TGlyphFace.h"
 
-class TSpeedButton : public TGraphicControl {
+class TSpeedButton : public TGraphicControl, public TGlyphFace {
  public:
   explicit TSpeedButton(TComponent* AOwner);
-  ~TSpeedButton() override;
 
   bool AllowAllUp() const { return FAllowAllUp; }
   void SetAllowAllUp(bool Value);
@@ -25,16 +21,6 @@ class TSpeedButton : public TGraphicControl {
   void SetDown(bool Value);
   bool Flat() const { return FFlat; }
   void SetFlat(bool Value);
-  TBitmap* Glyph() const { return FGlyph.get(); }
-  void SetGlyph(TBitmap* Value);
-  int NumGlyphs() const { return FNumGlyphs; }
-  void SetNumGlyphs(int Value);
-  TButtonLayout Layout() const { return FLayout; }
-  void SetLayout(TButtonLayout Value);
-  int Margin() const { return FMargin; }
-  void SetMargin(int Value);
-  int Spacing() const { return FSpacing; }
-  void SetSpacing(int Value);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
   // The look it has now (up, down while pressed, exclusive when latched down).
@@ -64,11 +50,6 @@ class TSpeedButton : public TGraphicControl {
   int FGroupIndex = 0;
   bool FDown = false;
   bool FFlat = false;
-  std::unique_ptr<TBitmap> FGlyph;
-  int FNumGlyphs = 1;
-  TButtonLayout FLayout = blGlyphLeft;
-  int FMargin = -1;
-  int FSpacing = 4;
   bool FTransparent = true;
   TButtonState FState = bsUp;
   TPressTracker FMouse;
