@@ -30,10 +30,22 @@
 //     corners of its neighbours that lie on them, so neighbouring images share their edges
 //     exactly and leave no cracks; the shared pieces cancel, and filling the outline alone
 //     gives the same pixels.
-//   - Ellipses inscribed in the box [l, r) x [t, b): pixel (x, y) belongs when its centre
-//     (x + 1/2, y + 1/2) lies inside or on the ellipse through the box's edge midpoints, i.e.
-//     (2x + 1 - l - r)^2 (b - t)^2 + (2y + 1 - t - b)^2 (r - l)^2 <= (r - l)^2 (b - t)^2.
-//     Exact integer arithmetic; the set is symmetric about both axes of the box.
+//   - Ellipses in the box [l, r) x [t, b) (put in order first) take the classic extent: the
+//     ellipse is inscribed in the box shrunk by one pixel on the right and at the bottom, the
+//     w = r - l - 1 columns from l and the h = b - t - 1 rows from t; a box with a side of 0 or 1
+//     is empty. Every row of the w x h pixels holds one span, symmetric about the middle, from
+//     the outermost pixel that belongs on the left to the one on the right. Which pixels belong
+//     is an outline walk that keeps each pixel whose error is no larger than its neighbour's
+//     towards the centre: in doubled coordinates about the centre of the w x h pixels, pixel
+//     centres are (X, Y) with X = 2x + 1 - w, Y = 2y + 1 - h (x, y counted from the box's
+//     corner), the curve runs through the outermost pixel centres, A = w - 1, B = h - 1 and
+//     F(X, Y) = B^2 X^2 + A^2 Y^2 - A^2 B^2. Where the curve is steep (B^2 |X| >= A^2 |Y|) the
+//     walk goes row by row and pixel (X, Y) belongs when |X| < 2 or
+//     F(|X| - 2, Y) + F(|X|, Y) <= 0; where it is flat (B^2 |X| < A^2 |Y|) it goes column by
+//     column and the pixel belongs when |Y| < 2 or F(X, |Y| - 2) + F(X, |Y|) <= 0. Exact
+//     integer arithmetic; the set is symmetric about both axes of the box, and each row is
+//     found by stepping from the row before, so the cost is linear in the box's sides.
+//     This is the classic platform's ellipse, pixel for pixel on every reference box tried.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +66,7 @@ class Region {  // copyable, movable value type; empty by default
   ~Region();
 
   static Region FromRect(int l, int t, int r, int b);     // swapped pair put in order
-  static Region FromEllipse(int l, int t, int r, int b);  // inscribed in the ordered box
+  static Region FromEllipse(int l, int t, int r, int b);  // the classic extent (above)
   // The closed polygon through pts[0..n-1]; fillMode WINDING (2) fills by the non-zero rule,
   // any other mode by the even-odd rule (ALTERNATE). Fewer than three points: empty.
   static Region FromPolygon(const TPoint* pts, int n, int fillMode);

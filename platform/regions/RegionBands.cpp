@@ -20,6 +20,33 @@ void BandBuilder::CloseBand() {
   FOpen = FCount;
 }
 
+void BandBuilder::MirrorBands(int sum) {
+  CloseBand();
+  const long n = FCount;
+  if (n == 0) return;
+  long last = n - 1;  // the first box of the last band
+  while (last > 0 && Boxes()[last - 1].y1 == Boxes()[n - 1].y1) --last;
+  // The last band and its image, which is the same band below it, join when they meet.
+  const bool join = sum - Boxes()[last].y2 <= Boxes()[last].y2;
+  const long from = join ? last : n;
+  Reserve(n + from);
+  pixman_box32_t* boxes = Boxes();
+  if (join) {
+    for (long i = last; i < n; ++i) boxes[i].y2 = sum - boxes[i].y1;
+  }
+  long out = n;
+  for (long end = from; end > 0;) {  // the bands from the bottom up
+    long begin = end - 1;
+    while (begin > 0 && boxes[begin - 1].y1 == boxes[end - 1].y1) --begin;
+    for (long i = begin; i < end; ++i) {
+      boxes[out++] = {boxes[i].x1, sum - boxes[i].y2, boxes[i].x2, sum - boxes[i].y1};
+    }
+    end = begin;
+  }
+  FCount = FOpen = out;
+  FBottom = boxes[out - 1].y2;
+}
+
 Region BandBuilder::Finish() {
   CloseBand();
   const long count = FCount;

@@ -43,6 +43,10 @@ class BandBuilder {
   void AddBand(int top, int bottom, const TSpan* spans, int count);
   // The same for a band of one span, the common case of convex shapes.
   void AddBand(int top, int bottom, int left, int right);
+  // Appends the mirror image of the bands so far, row y going to row sum - 1 - y: for shapes
+  // symmetric about a horizontal line whose upper half has been added (every band at or above
+  // the line). A last band that reaches the line and its image become one band.
+  void MirrorBands(int sum);
   // The region built so far; the builder is empty afterwards.
   Region Finish();
 

@@ -1,5 +1,7 @@
 // Ellipse and polygon regions, scan-converted straight into bands (pixel rules in Region.h).
-#include <cmath>
+#include <algorithm>
+#include <new>
+#include <vector>
 
 #include "platform/regions/Region.h"
 #include "platform/regions/RegionBands.h"
@@ -7,57 +9,111 @@
 
 namespace {
 
-using u128 = unsigned __int128;
+// Below these, the walk's products fit 64 bits: A B < 2^28 keeps every value under 2^60.
+constexpr int64_t kNarrowAxes = int64_t{1} << 28;
+// More rows than this cannot be held in memory anyway; below it, A B < 2^62 keeps the wide
+// walk's values within 128 bits.
+constexpr int64_t kMaxEllipseRows = int64_t{1} << 30;
 
-// The largest s >= 0 with s^2 b2 <= n, or -1 when there is none (n < 0 cannot occur here).
-int64_t HalfWidth(u128 n, u128 b2, double estimate) {
-  int64_t s = static_cast<int64_t>(estimate);
-  if (s < 0) s = 0;
-  while (s > 0 && u128(s) * u128(s) * b2 > n) --s;
-  while (u128(s + 1) * u128(s + 1) * b2 <= n) ++s;
-  return s;
+// The ellipse walk of Region.h's rule, in doubled coordinates about the centre of the box's
+// pixels (A = w - 1, B = h - 1, F(X, Y) = B^2 X^2 + A^2 Y^2 - A^2 B^2), over the rows of the
+// upper half from the top down to the middle row: half[p] is the largest X that belongs to pixel
+// row p. No row is empty: its middle pixel, X = A mod 2, always belongs.
+//
+// Near the top the curve is flat and a row ends at the largest X with
+// G1(X, Y) = F(X, Y - 2) + F(X, Y) <= 0, cut at xb, the last X where the curve is still flat
+// (B^2 X < A^2 Y). Once the first steep X of a row, xb + 2, passes its own test
+// G2(X, Y) = F(X - 2, Y) + F(X, Y) <= 0 (or is below 2), the steep part holds the end of this
+// row and of every row below it, and only that test is followed. Each pointer moves one way
+// only and every decision value is kept by differences, so the walk is linear in the rows and
+// columns.
+template <typename Int>
+void WalkEllipse(int64_t A, int64_t B, int64_t* half) {
+  const Int a2 = Int(A) * A, b2 = Int(B) * B;
+  auto G1 = [&](Int X, Int Y) {
+    return 2 * b2 * X * X + a2 * ((Y - 2) * (Y - 2) + Y * Y) - 2 * a2 * b2;
+  };
+  auto G2 = [&](Int X, Int Y) {
+    return b2 * ((X - 2) * (X - 2) + X * X) + 2 * a2 * Y * Y - 2 * a2 * b2;
+  };
+  const int64_t x0 = A & 1;
+  int64_t p = 0, Y = B;
+  // The flat part: xb falls, xf (the flat end found so far, never beyond xb) rises.
+  int64_t xb = A, xf = x0 - 2;
+  Int db = a2 * B - b2 * A;  // A^2 Y - B^2 xb: positive while xb is flat
+  Int gf = G1(x0, B);        // G1(xf + 2, Y)
+  Int g2 = 0;                // G2(xb + 2, Y), once xb + 2 <= A
+  bool steep = false;        // whether xb + 2 <= A
+  for (; Y >= 0; Y -= 2, ++p) {
+    if (p > 0) {
+      db -= 2 * a2;
+      gf -= 8 * a2 * Y;                   // G1(X, Y) - G1(X, Y + 2)
+      if (steep) g2 -= 8 * a2 * (Y + 1);  // G2(X, Y) - G2(X, Y + 2)
+    }
+    for (; xb >= x0 && db <= 0; xb -= 2) {
+      db += 2 * b2;
+      if (steep) g2 -= 8 * b2 * xb;  // G2(xb, Y) - G2(xb + 2, Y)
+    }
+    if (!steep && xb + 2 <= A) {
+      steep = true;
+      g2 = G2(xb + 2, Y);
+    }
+    if (xb < x0 || (steep && g2 <= 0)) break;  // the steep part from this row on
+    if (Y < 2) {
+      half[p] = xb;
+      continue;
+    }
+    for (; xf + 2 <= xb && gf <= 0; xf += 2) gf += 8 * b2 * (xf + 3);  // G1(X + 2) - G1(X)
+    half[p] = std::min(xf, xb);
+  }
+  if (Y < 0) return;
+  // The steep part: xs rises from the first steep X, which belongs.
+  int64_t xs = std::max(xb + 2, x0);
+  Int gs = G2(xs + 2, Y);
+  for (; Y >= 0; Y -= 2, ++p) {
+    for (; xs + 2 <= A && gs <= 0; xs += 2) gs += 8 * b2 * (xs + 2);  // G2(X + 2) - G2(X)
+    half[p] = xs;
+    gs -= 8 * a2 * (Y - 1);  // G2(X, Y - 2) - G2(X, Y)
+  }
 }
 
 }  // namespace
 
-// Works in doubled coordinates centred on the box: a pixel's centre is X = 2x + 1 - l - r,
-// Y = 2y + 1 - t - b, the semi-axes are A = r - l and B = b - t, and the pixel belongs when
-// X^2 B^2 + Y^2 A^2 <= A^2 B^2. X always has the parity of A + 1. Rows come in mirrored pairs,
-// so only the upper half is computed, from the middle outwards: there the half width only
-// shrinks, so it is found by counting down when the products fit 64 bits.
+// The classic extent: the w x h pixels from (l, t), one less than the box on the right and at
+// the bottom. The walk gives the upper half, whose runs of equal rows are its bands; the lower
+// half is its mirror image.
 Region Region::FromEllipse(int l, int t, int r, int b) {
   TRect box = TRect(l, t, r, b).Normalized();
-  int64_t A = int64_t{box.Right} - box.Left, B = int64_t{box.Bottom} - box.Top;
-  if (A == 0 || B == 0) return Region();
-  const int64_t sum = int64_t{box.Left} + box.Right;
-  const int64_t parity = (A + 1) & 1;
-  const int64_t rows = B, upper = (B + 1) / 2;
-  const bool small = A < (int64_t{1} << 31) / B;  // then A^2 B^2 < 2^62
-  std::vector<TSpan> spans(upper);
-  int64_t s = A;  // the largest s with s^2 B^2 <= A^2 (B^2 - Y^2), of any parity
-  for (int64_t i = upper - 1; i >= 0; --i) {
-    int64_t Y = 2 * i + 1 - B;  // negative or zero in the upper half
-    if (small) {
-      const int64_t n = A * A * (B * B - Y * Y), b2 = B * B;
-      while (s > 0 && s * s * b2 > n) --s;
-    } else {
-      double estimate =
-          double(A) * std::sqrt(1.0 - (double(Y) / double(B)) * (double(Y) / double(B)));
-      s = HalfWidth(u128(A) * u128(A) * (u128(B) * u128(B) - u128(Y * Y)), u128(B) * u128(B),
-                    estimate);
-    }
-    int64_t h = (s & 1) == parity ? s : s - 1;
-    // h < 0: no pixel centre of this row's parity fits (a one pixel wide box's edge rows).
-    spans[i] =
-        h < 0 ? TSpan{0, 0}
-              : TSpan{static_cast<int>((sum - 1 - h) / 2), static_cast<int>((sum + 1 + h) / 2)};
+  const int64_t w = int64_t{box.Right} - box.Left - 1, h = int64_t{box.Bottom} - box.Top - 1;
+  if (w <= 0 || h <= 0) return Region();
+  if (w == 1 || h == 1) {
+    pixman_box32_t line{box.Left, box.Top, static_cast<int>(box.Left + w),
+                        static_cast<int>(box.Top + h)};
+    return RegionAccess::FromCanonicalBoxes(&line, 1);
   }
+  if (h > kMaxEllipseRows) throw std::bad_alloc();
+  const int64_t A = w - 1, B = h - 1, rows = B / 2 + 1;
+  thread_local std::vector<int64_t> half;  // kept between calls: no allocation once grown
+  half.resize(rows);
+  if (A * B < kNarrowAxes) {
+    WalkEllipse<int64_t>(A, B, half.data());
+  } else {
+    WalkEllipse<__int128>(A, B, half.data());
+  }
+  long runs = 1;
+  for (int64_t p = 1; p < rows; ++p) runs += half[p] != half[p - 1];
   BandBuilder builder;
-  for (int64_t i = 0; i < rows; ++i) {
-    const TSpan& span = spans[i < upper ? i : rows - 1 - i];
-    int y = static_cast<int>(box.Top + i);
-    builder.AddBand(y, y + 1, span.Left, span.Right);
+  builder.Reserve(2 * runs);
+  for (int64_t p = 0; p < rows;) {
+    const int64_t x = half[p];
+    int64_t q = p + 1;
+    while (q < rows && half[q] == x) ++q;
+    builder.AddBand(static_cast<int>(box.Top + p), static_cast<int>(box.Top + q),
+                    static_cast<int>(box.Left + (A - x) / 2),
+                    static_cast<int>(box.Left + (A + x) / 2 + 1));
+    p = q;
   }
+  builder.MirrorBands(static_cast<int>(2 * int64_t{box.Top} + h));
   return builder.Finish();
 }
 

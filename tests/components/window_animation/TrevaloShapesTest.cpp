@@ -183,14 +183,43 @@ TEST(TrevaloShapes, PixelsAtChosenGrowth) {
     int type, X, Y, W, H;
     std::vector<TPoint> in, out;
   } cases[] = {
-      // Two 60 x 40 ellipses centred on the side midpoints, inner halves in the window.
+      // Two ellipses in 60 x 40 boxes on the side midpoints, inner halves in the window. The
+      // classic extent: each covers the box but its last column and row, 59 x 39 pixels.
       {9,
        30,
        20,
        600,
        400,
-       {{0, 200}, {25, 200}, {10, 215}, {-5, 200}, {599, 200}, {575, 200}},
-       {{35, 200}, {565, 200}, {300, 200}, {0, 225}, {0, 175}}},
+       {{0, 200},
+        {25, 200},
+        {10, 215},
+        {-5, 200},
+        {-30, 199},
+        {28, 199},
+        {-1, 180},
+        {-1, 218},
+        {599, 200},
+        {575, 200},
+        {570, 199},
+        {628, 199}},
+       {{35, 200},
+        {565, 200},
+        {300, 200},
+        {0, 225},
+        {0, 175},
+        {29, 199},
+        {-1, 219},
+        {629, 199},
+        {569, 199}}},
+      // The centre ellipse in the box 270..330 x 180..220: rows 180..218, columns 270..328, the
+      // widest rows 196..202 and the top and bottom rows 13 pixels wide.
+      {7,
+       30,
+       20,
+       600,
+       400,
+       {{270, 196}, {328, 202}, {293, 180}, {305, 180}, {293, 218}, {299, 199}},
+       {{269, 199}, {329, 199}, {270, 195}, {292, 180}, {306, 180}, {299, 179}, {299, 219}}},
       // Centre tooth 250..350, lower teeth around 150 and 450, corner teeth to 50 and 550.
       {22,
        101,

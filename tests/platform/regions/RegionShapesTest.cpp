@@ -27,21 +27,30 @@ TEST(RegionShapes, MatchHandComputedPixelSets) {
       {"rect inverted x", Region::FromRect(5, -4, -2, -1), {{-2, -4, 5, -1}}},
       {"rect zero width", Region::FromRect(4, 0, 4, 9), {}},
       {"rect zero height", Region::FromRect(0, 7, 9, 7), {}},
+      // The classic extent: (r - l - 1) x (b - t - 1) pixels from (l, t); a side of 0 or 1 is
+      // empty.
       {"ellipse zero width", Region::FromEllipse(3, 0, 3, 8), {}},
       {"ellipse zero height", Region::FromEllipse(-5, 2, 5, 2), {}},
-      {"ellipse 1 x 1", Region::FromEllipse(2, 2, 3, 3), {{2, 2, 3, 3}}},
-      {"ellipse 2 x 2", Region::FromEllipse(0, 0, 2, 2), {{0, 0, 2, 2}}},
-      // Centres at (x + 1/2, y + 1/2) inside the ellipse through the box's edge midpoints.
-      {"ellipse 8 x 6",
+      {"ellipse box 1 x 1", Region::FromEllipse(2, 2, 3, 3), {}},
+      {"ellipse box 1 x 9", Region::FromEllipse(0, 0, 1, 9), {}},
+      {"ellipse box 2 x 2", Region::FromEllipse(0, 0, 2, 2), {{0, 0, 1, 1}}},
+      {"ellipse box 2 x 5: one column", Region::FromEllipse(0, 0, 2, 5), {{0, 0, 1, 4}}},
+      {"ellipse box 6 x 2: one row", Region::FromEllipse(0, 0, 6, 2), {{0, 0, 5, 1}}},
+      {"ellipse box 4 x 4: a cross",
+       Region::FromEllipse(0, 0, 4, 4),
+       {{1, 0, 2, 1}, {0, 1, 3, 2}, {1, 2, 2, 3}}},
+      {"ellipse box 8 x 6",
        Region::FromEllipse(0, 0, 8, 6),
-       {{2, 0, 6, 1}, {1, 1, 7, 2}, {0, 2, 8, 4}, {1, 4, 7, 5}, {2, 5, 6, 6}}},
-      {"ellipse 8 x 6 inverted box",
+       {{2, 0, 5, 1}, {0, 1, 7, 4}, {2, 4, 5, 5}}},
+      {"ellipse box 8 x 6 inverted",
        Region::FromEllipse(8, 6, 0, 0),
+       {{2, 0, 5, 1}, {0, 1, 7, 4}, {2, 4, 5, 5}}},
+      {"ellipse box 9 x 7",
+       Region::FromEllipse(0, 0, 9, 7),
        {{2, 0, 6, 1}, {1, 1, 7, 2}, {0, 2, 8, 4}, {1, 4, 7, 5}, {2, 5, 6, 6}}},
-      {"ellipse 5 x 5 at negative coordinates",
+      {"ellipse box 5 x 5 at negative coordinates",
        Region::FromEllipse(-5, -5, 0, 0),
-       {{-4, -5, -1, -4}, {-5, -4, 0, -1}, {-4, -1, -1, 0}}},
-      {"ellipse 1 x 4 column", Region::FromEllipse(0, 0, 1, 4), {{0, 0, 1, 4}}},
+       {{-4, -5, -2, -4}, {-5, -4, -1, -2}, {-4, -2, -2, -1}}},
       {"triangle clockwise",
        Poly({{0, 0}, {4, 0}, {0, 4}}),
        {{0, 0, 4, 1}, {0, 1, 3, 2}, {0, 2, 2, 3}, {0, 3, 1, 4}}},
@@ -81,55 +90,92 @@ TEST(RegionShapes, MatchHandComputedPixelSets) {
 }
 
 TEST(RegionShapes, EllipseIsSymmetricAboutBothAxesOfItsBox) {
-  const TRect boxes[] = {{0, 0, 640, 360},     {-7, 3, 30, 20}, {10, 10, 11, 40},
-                         {-300, -200, -1, -2}, {5, 5, 8, 6},    {0, 0, 333, 777}};
+  const TRect boxes[] = {{0, 0, 640, 360},     {-7, 3, 30, 20}, {10, 10, 12, 40},
+                         {-300, -200, -1, -2}, {5, 5, 8, 7},    {0, 0, 333, 777}};
   for (const TRect& b : boxes) {
+    const TRect pixels{b.Left, b.Top, b.Right - 1, b.Bottom - 1};
     Region e = Region::FromEllipse(b.Left, b.Top, b.Right, b.Bottom);
-    Region mirrored = RegionOfPixels(b, [&](int x, int y) {
-      return e.Contains(b.Left + b.Right - 1 - x, y) && e.Contains(x, b.Top + b.Bottom - 1 - y);
+    Region mirrored = RegionOfPixels(pixels, [&](int x, int y) {
+      return e.Contains(pixels.Left + pixels.Right - 1 - x, y) &&
+             e.Contains(x, pixels.Top + pixels.Bottom - 1 - y);
     });
     EXPECT_TRUE(e == mirrored) << b.Left << "," << b.Top;
     EXPECT_TRUE(e == Region::FromEllipse(0, 0, b.Width(), b.Height()).Offset(b.Left, b.Top));
-    TRect ext = e.Extents();
-    EXPECT_TRUE(ext == b) << "ellipse reaches every edge of its box";
+    EXPECT_EQ(e.Extents(), pixels) << "the ellipse reaches every edge of the shrunk box";
   }
 }
 
-TEST(RegionShapes, EllipseHoldsEveryPixelWellInside) {
-  const int w = 101, h = 37;
-  Region e = Region::FromEllipse(0, 0, w, h);
-  Region inside = RegionOfPixels({0, 0, w, h}, [&](int x, int y) {
-    double u = (x + 0.5 - w / 2.0) / (w / 2.0), v = (y + 0.5 - h / 2.0) / (h / 2.0);
-    return u * u + v * v <= 0.999;
-  });
-  Region outside = RegionOfPixels({0, 0, w, h}, [&](int x, int y) {
-    double u = (x + 0.5 - w / 2.0) / (w / 2.0), v = (y + 0.5 - h / 2.0) / (h / 2.0);
-    return u * u + v * v > 1.001;
-  });
-  EXPECT_TRUE(e.Union(inside) == e);
-  EXPECT_EQ(e.Xor(outside).PixelCount(), e.PixelCount() + outside.PixelCount());
-}
-
-// Boxes whose squared semi-axes overflow 64-bit products take the wide arithmetic.
-TEST(RegionShapes, LargeEllipseKeepsTheRule) {
-  const int64_t l = -60000, t = -20000, r = 60000, b = 20000;
-  Region e = Region::FromEllipse(l, t, r, b);
-  EXPECT_TRUE(e.SelfCheck());
-  EXPECT_EQ(e.Extents(), TRect(l, t, r, b));
+// The ellipse rule of Region.h, pixel by pixel with exact arithmetic: in doubled coordinates
+// about the centre of the w x h pixels, the outermost pixels of a row that pass the test of
+// their part of the curve, and everything between them.
+Region EllipseByTheRule(int64_t l, int64_t t, int64_t w, int64_t h, int64_t firstRow,
+                        int64_t rowStep) {
   using i128 = __int128;
-  const i128 A = r - l, B = b - t;
-  auto inside = [&](int64_t x, int64_t y) {
-    i128 X = 2 * x + 1 - l - r, Y = 2 * y + 1 - t - b;
-    return X * X * B * B + Y * Y * A * A <= A * A * B * B;
+  const i128 A = w - 1, B = h - 1;
+  auto F = [&](i128 X, i128 Y) { return B * B * X * X + A * A * Y * Y - A * A * B * B; };
+  auto belongs = [&](i128 X, i128 Y) {
+    X = X < 0 ? -X : X;
+    Y = Y < 0 ? -Y : Y;
+    if (B * B * X < A * A * Y) return Y < 2 || F(X, Y - 2) + F(X, Y) <= 0;
+    return X < 2 || F(X - 2, Y) + F(X, Y) <= 0;
   };
-  const std::vector<TRect> row = e.Rects();
-  for (int y = t; y < b; y += 997) {
-    auto band = std::find_if(row.begin(), row.end(),
-                             [&](const TRect& q) { return q.Top <= y && y < q.Bottom; });
-    ASSERT_NE(band, row.end());
-    EXPECT_TRUE(inside(band->Left, y) && inside(band->Right - 1, y)) << y;
-    EXPECT_FALSE(inside(band->Left - 1, y) || inside(band->Right, y)) << y;
+  std::vector<TRect> rows;
+  for (int64_t y = firstRow; y < h; y += rowStep) {
+    int64_t x = 0;  // the leftmost pixel that belongs, found from the left edge of the box
+    while (x < w && !belongs(2 * x - A, 2 * y - B)) ++x;
+    if (x < w) rows.emplace_back(l + x, t + y, l + w - x, t + y + 1);
   }
+  return Region::FromRects(rows);
+}
+
+TEST(RegionShapes, EllipseFollowsItsRuleForEveryBoxUpTo40Pixels) {
+  for (int w = 1; w <= 40; ++w) {
+    for (int h = 1; h <= 40; ++h) {
+      Region e = Region::FromEllipse(-7, 11, -7 + w + 1, 11 + h + 1);
+      ASSERT_TRUE(e == EllipseByTheRule(-7, 11, w, h, 0, 1)) << w << " x " << h;
+    }
+  }
+  for (TSize s : {TSize{1000, 3}, TSize{3, 1000}, TSize{997, 2}, TSize{640, 480}, TSize{81, 601}}) {
+    Region e = Region::FromEllipse(0, 0, s.cx + 1, s.cy + 1);
+    EXPECT_TRUE(e == EllipseByTheRule(0, 0, s.cx, s.cy, 0, 1)) << s.cx << " x " << s.cy;
+  }
+}
+
+// Independent of the rule's details: every pixel of the ellipse lies within one pixel of the
+// ellipse through the centres of the outermost pixels.
+TEST(RegionShapes, EllipseStaysWithinAPixelOfTheCurve) {
+  for (TSize s : {TSize{101, 37}, TSize{38, 250}, TSize{700, 700}}) {
+    const double a = (s.cx - 1) / 2.0, b = (s.cy - 1) / 2.0;
+    auto inEllipse = [&](int x, int y, double grow) {
+      double u = (x - a) / (a + grow), v = (y - b) / (b + grow);
+      return u * u + v * v <= 1;
+    };
+    Region e = Region::FromEllipse(0, 0, s.cx + 1, s.cy + 1);
+    Region inside =
+        RegionOfPixels({0, 0, s.cx, s.cy}, [&](int x, int y) { return inEllipse(x, y, -1); });
+    Region near = RegionOfPixels({-1, -1, s.cx + 1, s.cy + 1},
+                                 [&](int x, int y) { return inEllipse(x, y, 1); });
+    EXPECT_TRUE(e.Union(inside) == e) << s.cx << " x " << s.cy;
+    EXPECT_TRUE(e.Union(near) == near) << s.cx << " x " << s.cy;
+  }
+}
+
+// Semi-axes past 2^19 take the wide arithmetic; every 97th row is checked against the rule.
+TEST(RegionShapes, LargeEllipseKeepsTheRule) {
+  const int64_t l = -300000, t = -1500, w = 600001, h = 3001;
+  Region e = Region::FromEllipse(l, t, l + w + 1, t + h + 1);
+  EXPECT_TRUE(e.SelfCheck());
+  EXPECT_EQ(e.Extents(), TRect(l, t, l + w, t + h));
+  Region sampled = Region::FromRects([&] {
+    std::vector<TRect> rows;
+    for (int64_t y = 5; y < h; y += 97) {
+      for (const TRect& r : e.Rects())
+        if (r.Top <= t + y && t + y < r.Bottom)
+          rows.emplace_back(r.Left, t + y, r.Right, t + y + 1);
+    }
+    return rows;
+  }());
+  EXPECT_TRUE(sampled == EllipseByTheRule(l, t, w, h, 5, 97));
 }
 
 // Slopes and extents whose products need more than 64 bits.

@@ -52,7 +52,7 @@ TEST(RegionsApi, RegionDataRoundTripsThroughExtCreateRegion) {
   std::memcpy(&h, bytes.data(), sizeof h);
   EXPECT_EQ(h.nCount, static_cast<std::uint32_t>(e->RectCount()));
   EXPECT_EQ(h.nRgnSize, h.nCount * sizeof(TRect));
-  EXPECT_EQ(h.rcBound, TRect(-30, -20, 50, 40));
+  EXPECT_EQ(h.rcBound, TRect(-30, -20, 49, 39));
   EXPECT_EQ(GetRegionData(e, static_cast<std::uint32_t>(bytes.size() - 1),
                           reinterpret_cast<RGNDATA*>(bytes.data())),
             0u)
@@ -73,7 +73,7 @@ TEST(RegionsApi, RegionDataRoundTripsThroughExtCreateRegion) {
   ASSERT_NE(turned, nullptr);
   TRect box;
   GetRgnBox(turned, &box);
-  EXPECT_EQ(box, TRect(-50, -40, 30, 20));
+  EXPECT_EQ(box, TRect(-49, -39, 30, 20));
   EXPECT_EQ(turned->PixelCount(), e->PixelCount());
 
   EXPECT_EQ(ExtCreateRegion(nullptr, size - 1, data), nullptr) << "truncated data";
