@@ -1,8 +1,12 @@
 // Building every frame of a show run and of a close run (shape, turn, inversion) for each of
-// the 54 effect types at two window sizes with 100 steps. Each benchmark is one whole run; the
-// summary after the runs gives the time per frame, the median over the types and the slowest
-// (the fastest repetition of each, with --benchmark_repetitions).
+// the 54 effect types at three window sizes with 100 steps. Each benchmark is one whole run; the
+// summary after the runs gives the time per frame, the median over the types, the slowest type
+// and the growth from 1920 x 1080 to 3840 x 2160 (the fastest repetition of each, with
+// --benchmark_repetitions). The counter "faults" is the page faults per run once the run is
+// steady (the first run, which may find the heap cold, is not counted). README.md beside this
+// file holds the classic platform's figures for the same frames.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +25,8 @@ constexpr int kSteps = 100;
 struct Size {
   int w, h;
 };
-constexpr Size kSizes[] = {{670, 407}, {1920, 1080}};
+constexpr Size kSizes[] = {{670, 407}, {1920, 1080}, {3840, 2160}};
+constexpr int kSizeCount = sizeof(kSizes) / sizeof(kSizes[0]);
 
 trevalo::TRunGeometry Geometry(int type, Size size) {
   TRunGeometry g;
@@ -47,11 +52,24 @@ int PlayRun(const TRunGeometry& g, bool closing) {
   return frames;
 }
 
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
 void BM_Run(benchmark::State& state, int type, Size size, bool closing) {
   const TRunGeometry g = Geometry(type, size);
-  int frames = 0;
-  for (auto _ : state) frames = PlayRun(g, closing);
+  int frames = PlayRun(g, closing);  // warms the heap up
+  long faults = 0, runs = 0;
+  for (auto _ : state) {
+    const long before = MinorFaults();
+    frames = PlayRun(g, closing);
+    faults += MinorFaults() - before;
+    ++runs;
+  }
   state.counters["frames"] = frames;
+  state.counters["faults"] = runs ? static_cast<double>(faults) / runs : 0;
 }
 
 // Key of a result: (size index, closing, type).
@@ -78,36 +96,50 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void PrintSummary() const;
 
  private:
+  double At(int size, bool closing, int type) const {
+    auto it = FPerFrameUs.find({size, closing, type});
+    return it == FPerFrameUs.end() ? -1.0 : it->second;
+  }
   std::map<std::string, Key> FKeys;
   std::map<Key, double> FPerFrameUs;
 };
 
 void SummaryReporter::PrintSummary() const {
-  auto at = [this](int size, bool closing, int type) {
-    auto it = FPerFrameUs.find({size, closing, type});
-    return it == FPerFrameUs.end() ? -1.0 : it->second;
-  };
-  std::printf("\nMicroseconds of processor time per frame, Steps %d\n", kSteps);
-  std::printf("| type | show 670x407 | close 670x407 | show 1920x1080 | close 1920x1080 |\n");
-  std::printf("|---:|---:|---:|---:|---:|\n");
+  std::printf("\nMicroseconds of processor time per frame, Steps %d\n| type |", kSteps);
+  for (const Size& s : kSizes) std::printf(" show %dx%d | close %dx%d |", s.w, s.h, s.w, s.h);
+  std::printf("\n|---:|");
+  for (int size = 0; size < kSizeCount; ++size) std::printf("---:|---:|");
+  std::printf("\n");
   for (int type = 1; type <= kTypeCount; ++type) {
-    if (at(0, false, type) < 0 && at(1, false, type) < 0) continue;
-    std::printf("| %d | %.1f | %.1f | %.1f | %.1f |\n", type, at(0, false, type), at(0, true, type),
-                at(1, false, type), at(1, true, type));
+    bool any = false;
+    for (int size = 0; size < kSizeCount; ++size) any = any || At(size, false, type) >= 0;
+    if (!any) continue;
+    std::printf("| %d |", type);
+    for (int size = 0; size < kSizeCount; ++size)
+      std::printf(" %.1f | %.1f |", At(size, false, type), At(size, true, type));
+    std::printf("\n");
   }
-  for (int size = 0; size < 2; ++size) {
+  double medians[kSizeCount][2] = {};
+  for (int size = 0; size < kSizeCount; ++size) {
     for (bool closing : {false, true}) {
       std::vector<std::pair<double, int>> times;
       for (int type = 1; type <= kTypeCount; ++type)
-        if (at(size, closing, type) >= 0) times.push_back({at(size, closing, type), type});
+        if (At(size, closing, type) >= 0) times.push_back({At(size, closing, type), type});
       if (times.empty()) continue;
       std::sort(times.begin(), times.end());
       const size_t m = times.size();
       const double median =
           m % 2 ? times[m / 2].first : (times[m / 2 - 1].first + times[m / 2].first) / 2;
+      medians[size][closing] = median;
       std::printf("%s %dx%d: median %.1f us per frame over %zu types, slowest type %d at %.1f us\n",
                   closing ? "close" : "show ", kSizes[size].w, kSizes[size].h, median, m,
                   times.back().second, times.back().first);
+    }
+  }
+  for (bool closing : {false, true}) {
+    if (medians[1][closing] > 0 && medians[2][closing] > 0) {
+      std::printf("%s median 3840x2160 / 1920x1080: %.2f\n", closing ? "close" : "show ",
+                  medians[2][closing] / medians[1][closing]);
     }
   }
 }
@@ -116,7 +148,7 @@ void SummaryReporter::PrintSummary() const {
 
 int main(int argc, char** argv) {
   SummaryReporter reporter;
-  for (int size = 0; size < 2; ++size) {
+  for (int size = 0; size < kSizeCount; ++size) {
     for (bool closing : {false, true}) {
       for (int type = 1; type <= kTypeCount; ++type) {
         const Size s = kSizes[size];
