@@ -113,17 +113,6 @@ void TScrollBarModel::FillScrollInfo(TScrollInfo& Info) const {
   Info.nTrackPos = Pos;
 }
 
-void PaintScrollBars(TCanvas* Canvas, const TScrollBarModel& VBar, TScrollBarModel::Part VPressed,
-                     const TScrollBarModel& HBar, TScrollBarModel::Part HPressed) {
-  if (!VBar.Bounds.IsEmpty()) VBar.Paint(Canvas, VPressed);
-  if (!HBar.Bounds.IsEmpty()) HBar.Paint(Canvas, HPressed);
-  if (!VBar.Bounds.IsEmpty() && !HBar.Bounds.IsEmpty()) {
-    Canvas->Brush->SetColor(clBtnFace);
-    Canvas->FillRect(
-        TRect(VBar.Bounds.Left, HBar.Bounds.Top, VBar.Bounds.Right, HBar.Bounds.Bottom));
-  }
-}
-
 std::optional<int> ScrollTarget(int Code, int Pos, const TScrollSteps& Steps) {
   switch (Code) {
     case SB_LINEUP:

@@ -1,6 +1,7 @@
 // The parts of one scroll bar: its range, page and position, the rectangles of its arrows, track
 // and thumb, hit testing and painting, and the mouse tracking with auto-repeat. TScrollBar is
-// one of these on its own; memos and list boxes draw theirs in their non-client area.
+// one of these on its own; memos and list boxes draw a pair of them in their frame
+// (TScrollBarPair).
 //
 // Position runs from Min to MaxPos() = Max - Page + 1 when a page is set (the classic rule that
 // the last page ends at Max), else to Max. The tracker turns presses into scroll codes
@@ -49,11 +50,6 @@ class TScrollBarModel {
   // Range, page and position as CM_GETSCROLLINFO answers them (the track position is Pos).
   void FillScrollInfo(TScrollInfo& Info) const;
 };
-
-// Paints the vertical and the horizontal bar of a scrolled view (each one that has bounds) and,
-// when both show, the square between them in the button face colour.
-void PaintScrollBars(TCanvas* Canvas, const TScrollBarModel& VBar, TScrollBarModel::Part VPressed,
-                     const TScrollBarModel& HBar, TScrollBarModel::Part HPressed);
 
 // How far the scroll codes move a scrolled view: a line or a page back or on from Current, or
 // to First or Last.

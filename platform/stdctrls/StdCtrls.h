@@ -22,5 +22,6 @@
 #include "platform/stdctrls/TPopupMenu.h"
 #include "platform/stdctrls/TSaveDialog.h"
 #include "platform/stdctrls/TScrollBar.h"
+#include "platform/stdctrls/TScrollBarPair.h"
 #include "platform/stdctrls/TSpeedButton.h"
 #include "platform/stdctrls/TUpDown.h"

@@ -11,16 +11,11 @@ constexpr int kBar = TScrollBarModel::kThickness;
 }
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
-    : TCustomControl(AOwner),
-      FItems(std::make_unique<TListBoxStrings>(this)),
-      FVTracker(&FVBar),
-      FHTracker(&FHBar) {
+    : TCustomControl(AOwner), FItems(std::make_unique<TListBoxStrings>(this)), FBars(this) {
   // Clicks are reported as selection changes (LBN_SELCHANGE), not by the control's click logic.
   FControlStyle >> csClickEvents >> csAcceptsControls >> csSetCaption;
   FControlStyle << csCaptureMouse << csDoubleClicks << csOpaque;
-  FHBar.Vertical = false;
-  FVTracker.SendTo(this, WM_VSCROLL);
-  FHTracker.SendTo(this, WM_HSCROLL);
+  FBars.OnSync = [this] { SyncBars(); };
   SetBounds(FLeft, FTop, 121, 97);
   SetTabStop(true);
   SetParentColor(false);
@@ -408,23 +403,19 @@ void TCustomListBox::Scrolled(bool Vertical, int Code, int Pos) {
 }
 
 void TCustomListBox::SyncBars() {
-  const int w = Width(), h = Height();
-  const int border = FBorderStyle == bsSingle ? 2 : 0;
-  const TRect ins = ClientInsets();
-  const bool v = NeedsVBar(), hz = NeedsHBar();
-  FVBar.Bounds = v ? TRect(w - border - kBar, border, w - border, h - ins.Bottom) : TRect();
-  FHBar.Bounds = hz ? TRect(border, h - border - kBar, w - ins.Right, h - border) : TRect();
-  const int count = static_cast<int>(FItemList.size());
-  FVBar.Min = 0;
-  FVBar.Max = std::max(0, count - 1);
-  FVBar.Page = std::max(1, VisibleItems());
-  FVBar.Pos = FTopIndex;
-  FVBar.Enabled = look::LooksEnabled(this);
-  FHBar.Min = 0;
-  FHBar.Max = std::max(0, FExtent - 1);
-  FHBar.Page = std::max(1, ClientWidth());
-  FHBar.Pos = FScrollX;
-  FHBar.Enabled = look::LooksEnabled(this);
+  FBars.Place(FBorderStyle == bsSingle ? 2 : 0, NeedsVBar(), NeedsHBar());
+  TScrollBarModel& v = FBars.Vert();
+  v.Min = 0;
+  v.Max = std::max(0, static_cast<int>(FItemList.size()) - 1);
+  v.Page = std::max(1, VisibleItems());
+  v.Pos = FTopIndex;
+  v.Enabled = look::LooksEnabled(this);
+  TScrollBarModel& h = FBars.Horz();
+  h.Min = 0;
+  h.Max = std::max(0, FExtent - 1);
+  h.Page = std::max(1, ClientWidth());
+  h.Pos = FScrollX;
+  h.Enabled = look::LooksEnabled(this);
 }
 
 // --- messages and input -----------------------------------------------------------------------
@@ -443,14 +434,9 @@ void TCustomListBox::Dispatch(TMessage& Message) {
       if (HIWORD(Message.WParam) == LBN_SELCHANGE) Click();
       if (HIWORD(Message.WParam) == LBN_DBLCLK) DblClick();
       return;
-    case CM_GETSCROLLINFO: {
-      auto* info = reinterpret_cast<TScrollInfo*>(Message.LParam);
-      if (info == nullptr) return;
-      SyncBars();
-      (Message.WParam == SB_VERT ? FVBar : FHBar).FillScrollInfo(*info);
-      Message.Result = 1;
+    case CM_GETSCROLLINFO:
+      FBars.GetScrollInfo(Message);
       return;
-    }
     case LB_SETHORIZONTALEXTENT:
       FExtent = std::max(0, static_cast<int>(Message.WParam));
       SetScrollX(FScrollX);
@@ -493,8 +479,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
       FTotalHeight = -1;
       break;
     case WM_CANCELMODE:
-      if (FTracking != nullptr) FTracking->Cancel();
-      FTracking = nullptr;
+      FBars.Cancel();
       FTrackingSelect = false;
       break;
     default:
@@ -506,13 +491,8 @@ void TCustomListBox::Dispatch(TMessage& Message) {
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) {
     if (CanFocus() && !Focused()) SetFocus();
-    if (!ClientRect().Contains({X, Y})) {
-      const TRect ins = ClientInsets();
-      const TPoint q{X + ins.Left, Y + ins.Top};
-      SyncBars();
-      if (FVBar.Bounds.Contains(q)) FTracking = &FVTracker;
-      if (FHBar.Bounds.Contains(q)) FTracking = &FHTracker;
-      if (FTracking != nullptr) FTracking->MouseDown(q);
+    if (!ClientRect().Contains({X, Y})) {  // on the frame: the bars' press, if any
+      FBars.MouseDown({X, Y});
       return;
     }
     const int index = ItemAtPos({X, Y}, true);
@@ -529,10 +509,8 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
 }
 
 void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
-  const TRect ins = ClientInsets();
-  if (FTracking != nullptr) {
-    SyncBars();
-    FTracking->MouseMove({X + ins.Left, Y + ins.Top});
+  if (FBars.Tracking()) {
+    FBars.MouseMove({X, Y});
     return;
   }
   if (FTrackingSelect && Shift.Contains(ssLeft) && !FItemList.empty()) {
@@ -554,12 +532,8 @@ void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && FTracking != nullptr) {
-    const TRect ins = ClientInsets();
-    TScrollBarTracker* t = FTracking;
-    FTracking = nullptr;
-    SyncBars();
-    t->MouseUp({X + ins.Left, Y + ins.Top});
+  if (Button == mbLeft && FBars.Tracking()) {
+    FBars.MouseUp({X, Y});
     return;
   }
   if (Button == mbLeft && FTrackingSelect) {
@@ -696,6 +670,5 @@ void TCustomListBox::Paint() {
 
 void TCustomListBox::PaintNonClient(TCanvas* Canvas) {
   if (FBorderStyle == bsSingle) look::DrawSunkenBorder(Canvas, TRect(0, 0, Width(), Height()));
-  SyncBars();
-  PaintScrollBars(Canvas, FVBar, FVTracker.Pressed(), FHBar, FHTracker.Pressed());
+  FBars.Paint(Canvas);
 }

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/controls/TCustomControl.h"
-#include "platform/stdctrls/ScrollBarModel.h"
 #include "platform/stdctrls/StdCtrlsMessages.h"
+#include "platform/stdctrls/TScrollBarPair.h"
 
 class TListBoxStrings;
 
@@ -142,11 +142,7 @@ class TCustomListBox : public TCustomControl {
   int FUpdating = 0;
   bool FTrackingSelect = false;
   bool FSelChanged = false;
-  TScrollBarModel FVBar;
-  TScrollBarModel FHBar;
-  TScrollBarTracker FVTracker;
-  TScrollBarTracker FHTracker;
-  TScrollBarTracker* FTracking = nullptr;
+  TScrollBarPair FBars;
   mutable int FFontHeight = -1;  // line height of the font, measured on first use
   mutable int FTotalHeight = -1;
 };

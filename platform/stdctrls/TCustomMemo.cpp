@@ -15,11 +15,8 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
     : TCustomEdit(AOwner),
       FLines(std::make_unique<TMemoStrings>(this)),
       FLineIndex(&FText),
-      FVTracker(&FVBar),
-      FHTracker(&FHBar) {
-  FHBar.Vertical = false;
-  FVTracker.SendTo(this, WM_VSCROLL);
-  FHTracker.SendTo(this, WM_HSCROLL);
+      FBars(this) {
+  FBars.OnSync = [this] { SyncBars(); };
   SetBounds(FLeft, FTop, 185, 89);
   SetAutoSelect(false);
 }
@@ -285,23 +282,21 @@ int TCustomMemo::PageRows() {
 // --- scroll bars ------------------------------------------------------------------------------
 
 void TCustomMemo::SyncBars() {
-  const TRect ins = ClientInsets();
-  const int w = Width(), h = Height();
-  const int border = BorderStyle() == bsSingle ? 2 : 0;
   const bool v = FScrollBars == ssVertical || FScrollBars == ssBoth;
-  const bool hz = (FScrollBars == ssHorizontal || FScrollBars == ssBoth) && !FWordWrap;
-  FVBar.Bounds = v ? TRect(w - border - kBar, border, w - border, h - ins.Bottom) : TRect();
-  FHBar.Bounds = hz ? TRect(border, h - border - kBar, w - ins.Right, h - border) : TRect();
-  FVBar.Min = 0;
-  FVBar.Max = std::max(0, RowCount() - 1);
-  FVBar.Page = VisibleRows();
-  FVBar.Pos = FTopRow;
-  FVBar.Enabled = look::LooksEnabled(this) && RowCount() > VisibleRows();
-  FHBar.Min = 0;
-  FHBar.Max = std::max(0, MaxRowWidth());
-  FHBar.Page = std::max(1, TextArea().Width());
-  FHBar.Pos = FScrollX;
-  FHBar.Enabled = look::LooksEnabled(this) && MaxScrollX() > 0;
+  const bool h = (FScrollBars == ssHorizontal || FScrollBars == ssBoth) && !FWordWrap;
+  FBars.Place(BorderStyle() == bsSingle ? 2 : 0, v, h);
+  TScrollBarModel& vert = FBars.Vert();
+  vert.Min = 0;
+  vert.Max = std::max(0, RowCount() - 1);
+  vert.Page = VisibleRows();
+  vert.Pos = FTopRow;
+  vert.Enabled = look::LooksEnabled(this) && RowCount() > VisibleRows();
+  TScrollBarModel& horz = FBars.Horz();
+  horz.Min = 0;
+  horz.Max = std::max(0, MaxRowWidth());
+  horz.Page = std::max(1, TextArea().Width());
+  horz.Pos = FScrollX;
+  horz.Enabled = look::LooksEnabled(this) && MaxScrollX() > 0;
 }
 
 void TCustomMemo::Scrolled(bool Vertical, int Code, int Pos) {
@@ -319,13 +314,6 @@ void TCustomMemo::Scrolled(bool Vertical, int Code, int Pos) {
   if (const auto x = ScrollTarget(Code, Pos, steps)) SetScrollX(*x);
 }
 
-TScrollBarTracker* TCustomMemo::TrackerAt(TPoint ControlPoint) {
-  SyncBars();
-  if (FVBar.Bounds.Contains(ControlPoint)) return &FVTracker;
-  if (FHBar.Bounds.Contains(ControlPoint)) return &FHTracker;
-  return nullptr;
-}
-
 // --- messages and input -----------------------------------------------------------------------
 
 void TCustomMemo::Dispatch(TMessage& Message) {
@@ -341,17 +329,11 @@ void TCustomMemo::Dispatch(TMessage& Message) {
     case WM_HSCROLL:
       Scrolled(Message.Msg == WM_VSCROLL, LOWORD(Message.WParam), HIWORD(Message.WParam));
       return;
-    case CM_GETSCROLLINFO: {
-      auto* info = reinterpret_cast<TScrollInfo*>(Message.LParam);
-      if (info == nullptr) return;
-      SyncBars();
-      (Message.WParam == SB_VERT ? FVBar : FHBar).FillScrollInfo(*info);
-      Message.Result = 1;
+    case CM_GETSCROLLINFO:
+      FBars.GetScrollInfo(Message);
       return;
-    }
     case WM_CANCELMODE:
-      if (FTracking != nullptr) FTracking->Cancel();
-      FTracking = nullptr;
+      FBars.Cancel();
       break;
     default:
       break;
@@ -387,38 +369,25 @@ bool TCustomMemo::HandleChar(char Ch) {
 }
 
 void TCustomMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  const TRect ins = ClientInsets();
-  const TPoint q{X + ins.Left, Y + ins.Top};
-  if (Button == mbLeft && !ClientRect().Contains({X, Y})) {
-    if (TScrollBarTracker* t = TrackerAt(q)) {
-      if (CanFocus() && !Focused()) SetFocus();
-      FTracking = t;
-      t->MouseDown(q);
-      return;
-    }
+  if (Button == mbLeft && !ClientRect().Contains({X, Y}) && FBars.HitsBar({X, Y})) {
+    if (CanFocus() && !Focused()) SetFocus();
+    FBars.MouseDown({X, Y});
+    return;
   }
   TCustomEdit::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomMemo::MouseMove(TShiftState Shift, int X, int Y) {
-  if (FTracking != nullptr) {
-    const TRect ins = ClientInsets();
-    SyncBars();
-    FTracking->MouseMove({X + ins.Left, Y + ins.Top});
+  if (FBars.Tracking()) {
+    FBars.MouseMove({X, Y});
     return;
   }
   TCustomEdit::MouseMove(Shift, X, Y);
 }
 
 void TCustomMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (FTracking != nullptr) {
-    if (Button == mbLeft) {
-      const TRect ins = ClientInsets();
-      TScrollBarTracker* t = FTracking;
-      FTracking = nullptr;
-      SyncBars();
-      t->MouseUp({X + ins.Left, Y + ins.Top});
-    }
+  if (FBars.Tracking()) {  // the bars' press swallows the other buttons' releases
+    if (Button == mbLeft) FBars.MouseUp({X, Y});
     return;
   }
   TCustomEdit::MouseUp(Button, Shift, X, Y);
@@ -451,6 +420,5 @@ void TCustomMemo::PaintText(TCanvas* Canvas) {
 
 void TCustomMemo::PaintNonClient(TCanvas* Canvas) {
   TCustomEdit::PaintNonClient(Canvas);
-  SyncBars();
-  PaintScrollBars(Canvas, FVBar, FVTracker.Pressed(), FHBar, FHTracker.Pressed());
+  FBars.Paint(Canvas);
 }

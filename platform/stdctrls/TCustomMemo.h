@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/stdctrls/EditText.h"
-#include "platform/stdctrls/ScrollBarModel.h"
 #include "platform/stdctrls/TCustomEdit.h"
+#include "platform/stdctrls/TScrollBarPair.h"
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -91,7 +91,6 @@ class TCustomMemo : public TCustomEdit {
   int MaxScrollX();
   void SyncBars();
   void Scrolled(bool Vertical, int Code, int Pos);
-  TScrollBarTracker* TrackerAt(TPoint ControlPoint);
   void SetTopRow(int Value);
   void SetScrollX(int Value);
 
@@ -108,11 +107,7 @@ class TCustomMemo : public TCustomEdit {
   int FTopRow = 0;
   int FChangeGroup = 0;
   bool FChangePending = false;
-  TScrollBarModel FVBar;
-  TScrollBarModel FHBar;
-  TScrollBarTracker FVTracker;
-  TScrollBarTracker FHTracker;
-  TScrollBarTracker* FTracking = nullptr;
+  TScrollBarPair FBars;
 };
 
 class TMemo : public TCustomMemo {
