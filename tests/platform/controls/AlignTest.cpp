@@ -1,12 +1,12 @@
 // Alignment of children to the edges of their parent's client area, and realignment.
-#include "TestHost.h"
+#include "Probe.h"
 
 namespace {
 
 class AlignTest : public HostTest {};
 
 TEST_F(AlignTest, EdgesAreTakenInOrderTopBottomLeftRightClient) {
-  TForm* f = MakeForm(0, 0, 208, 127);  // client area 200 x 100
+  TForm* f = ShowForm(0, 0, 208, 127);  // client area 200 x 100
   ASSERT_EQ(f->ClientRect(), TRect(0, 0, 200, 100));
   Log log;
   struct Case {
@@ -38,7 +38,7 @@ TEST_F(AlignTest, EdgesAreTakenInOrderTopBottomLeftRightClient) {
 }
 
 TEST_F(AlignTest, AlignmentWaitsWhileDisabledOrLoading) {
-  TForm* f = MakeForm(0, 0, 208, 127);
+  TForm* f = ShowForm(0, 0, 208, 127);
   Log log;
   TProbe* p = AddProbe(f, &log, "p", Bounds(5, 5, 10, 10));
   f->DisableAlign();

@@ -1,6 +1,6 @@
 // The keyboard: focus and tab order, the key events and what a key handler may change, dialog
 // keys and accelerators.
-#include "TestHost.h"
+#include "Probe.h"
 
 namespace {
 
@@ -8,15 +8,11 @@ class KeyboardTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    form = MakeForm();
+    form = ShowForm();
     a = AddProbe(form, &log, "a", Bounds(0, 0, 40, 20));
     b = AddProbe(form, &log, "b", Bounds(50, 0, 40, 20));
     c = AddProbe(form, &log, "c", Bounds(100, 0, 40, 20));
     for (TProbe* p : {a, b, c}) p->SetTabStop(true);
-    Application->ProcessMessages();
-  }
-  void Type(std::uint8_t ch, unsigned mods = 0) {
-    hb->TypeChar(ch, mods);
     Application->ProcessMessages();
   }
 
@@ -31,12 +27,12 @@ TEST_F(KeyboardTest, TabWalksTheTabOrderAndShiftTabWalksBack) {
   a->SetFocus();
   std::vector<TWinControl*> seen;
   for (int i = 0; i < 3; ++i) {
-    Type('\t');
+    TypeChar('\t');
     seen.push_back(form->ActiveControl());
   }
   EXPECT_EQ(seen, (std::vector<TWinControl*>{b, a, b}));
   hb->KeyDown(VK_SHIFT);
-  Type('\t');
+  TypeChar('\t');
   hb->KeyUp(VK_SHIFT);
   Application->ProcessMessages();
   EXPECT_EQ(form->ActiveControl(), a);
@@ -62,7 +58,7 @@ TEST_F(KeyboardTest, KeyEventsArriveInOrderAndAKeyDownHandlerCanChangeTheKey) {
   };
   a->dialogCode = DLGC_WANTCHARS | DLGC_WANTARROWS;
   log.clear();
-  Type('x');
+  TypeChar('x');
   hb->KeyDown(VK_UP);
   hb->KeyUp(VK_UP);
   Application->ProcessMessages();
@@ -75,13 +71,13 @@ TEST_F(KeyboardTest, EnterGoesToTheDialogKeyHandlersAndItsCharacterIsDropped) {
   a->SetFocus();
   c->takeEnter = true;
   log.clear();
-  Type('\r');
+  TypeChar('\r');
   // b did not take it, c did; a (focused, not wanting Enter) saw neither key nor character.
   EXPECT_EQ(log, (Log{"c:DialogEnter", "a:KeyUp 13"}));
   // A control that wants all keys gets Enter itself.
   a->dialogCode = DLGC_WANTALLKEYS | DLGC_WANTCHARS;
   log.clear();
-  Type('\r');
+  TypeChar('\r');
   EXPECT_EQ(log, (Log{"a:KeyDown 13", "a:Default 13", "a:KeyPress \r", "a:KeyUp 13"}));
 }
 
@@ -101,7 +97,7 @@ TEST_F(KeyboardTest, AcceleratorsReachTheControlWhoseCaptionHasThem) {
   for (const Case& k : cases) {
     a->dialogCode = k.focusedWants;
     log.clear();
-    Type('a', k.mods);
+    TypeChar('a', k.mods);
     bool accel = std::find(log.begin(), log.end(), "b:Accel") != log.end();
     bool typed = std::find(log.begin(), log.end(), "a:KeyPress a") != log.end();
     EXPECT_EQ(accel, k.accel) << k.mods << " " << k.focusedWants;

@@ -1,7 +1,7 @@
 // Messages and window handles: the lazily created handle with WM_CREATE through a window
 // procedure installed in the constructor, Perform / SendMessage / PostMessage, and messages
 // for a control that is gone.
-#include "TestHost.h"
+#include "Probe.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(MessageTest, TheHandleIsCreatedWhenTheFormIsShownAndWMCreateReachesTheHoo
 }
 
 TEST_F(MessageTest, PerformSendAndPostReachTheWindowProcedure) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   auto* p = new THooked(f);
   p->SetParent(f);
   HWND h = p->Handle();
@@ -67,7 +67,7 @@ TEST_F(MessageTest, PerformSendAndPostReachTheWindowProcedure) {
 }
 
 TEST_F(MessageTest, ParentFontAndColourFollowTheParentUntilSetOnTheControl) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* p = AddProbe(f, &log, "p", Bounds(0, 0, 10, 10));
   f->SetColor(clYellow);

@@ -1,7 +1,7 @@
 // Mouse input as the components rely on it: press and release order, double clicks, capture,
 // enter and leave, hit testing of non-windowed and disabled controls, and taking pending mouse
 // messages out of the queue and posting them back.
-#include "TestHost.h"
+#include "Probe.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST_F(MouseTest, ClickOrderDependsOnWhereTheButtonIsReleased) {
       {90, {"a:Down+cap", "a:Up"}},             // outside (over b): no Click, b sees nothing
   };
   for (const Case& c : cases) {
-    TForm* f = MakeForm();
+    TForm* f = ShowForm();
     Log log;
     TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
     AddProbe(f, &log, "b", Bounds(60, 0, 50, 50));
@@ -50,7 +50,7 @@ TEST_F(MouseTest, ClickOrderDependsOnWhereTheButtonIsReleased) {
 }
 
 TEST_F(MouseTest, DoubleClickIsDblClickThenPressWithDoubleFlagAndNoSecondClick) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
   Application->ProcessMessages();
@@ -65,7 +65,7 @@ TEST_F(MouseTest, DoubleClickIsDblClickThenPressWithDoubleFlagAndNoSecondClick) 
 }
 
 TEST_F(MouseTest, WithoutDoubleClickStyleTheSecondPressIsAPlainPress) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
   a->SetControlStyle(a->ControlStyle() - TControlStyle{csDoubleClicks});
@@ -81,7 +81,7 @@ TEST_F(MouseTest, WithoutDoubleClickStyleTheSecondPressIsAPlainPress) {
 }
 
 TEST_F(MouseTest, EnterAndLeaveFollowThePointerWhileAnotherControlHoldsTheCapture) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
   TProbe* b = AddProbe(f, &log, "b", Bounds(60, 0, 50, 50));
@@ -102,7 +102,7 @@ TEST_F(MouseTest, EnterAndLeaveFollowThePointerWhileAnotherControlHoldsTheCaptur
 }
 
 TEST_F(MouseTest, NonWindowedChildrenGetTheirPressesAndDisabledOnesPassThem) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   auto* g = new TGraphicProbe(f, &log);
   g->SetParent(f);
@@ -122,7 +122,7 @@ TEST_F(MouseTest, NonWindowedChildrenGetTheirPressesAndDisabledOnesPassThem) {
 }
 
 TEST_F(MouseTest, PendingMouseMessagesCanBeTakenOutAndPostedBack) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
   Application->ProcessMessages();

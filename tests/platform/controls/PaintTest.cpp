@@ -3,20 +3,12 @@
 // procedure sees WM_SIZE and WM_PAINT; invalidation from another thread reaches the loop.
 #include <thread>
 
-#include "TestHost.h"
+#include "Probe.h"
 #include "platform/graphics/TBitmap.h"
 
 namespace {
 
-class PaintTest : public HostTest {
- protected:
-  std::uint32_t PixelAt(TControl* c, int x, int y) {
-    TWinControl* root = c->RootParent();
-    TPoint s = c->ClientToScreen({x, y});
-    backend::Image img = hb->WindowPixels(root->Surface()->Window());
-    return img.At(s.x - root->Left(), s.y - root->Top());
-  }
-};
+class PaintTest : public HostTest {};
 
 class TSquare : public TGraphicControl {
  public:
@@ -32,7 +24,7 @@ class TSquare : public TGraphicControl {
 };
 
 TEST_F(PaintTest, ChildrenPaintAfterTheirParentAndClippedToIt) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   f->SetColor(clWhite);
   Log log;
   TProbe* outer = AddProbe(f, &log, "outer", Bounds(10, 10, 50, 50));
@@ -43,14 +35,14 @@ TEST_F(PaintTest, ChildrenPaintAfterTheirParentAndClippedToIt) {
   g->SetParent(outer);
   g->SetBounds(0, 0, 10, 10);
   Application->ProcessMessages();
-  EXPECT_EQ(PixelAt(outer, 5, 20), 0xFF0000u);   // the parent
-  EXPECT_EQ(PixelAt(outer, 2, 2), 0x00FF00u);    // its non-windowed child
-  EXPECT_EQ(PixelAt(inner, 5, 5), 0x0000FFu);    // the windowed child over it
-  EXPECT_EQ(PixelAt(inner, 25, 25), 0xFFFFFFu);  // beyond the parent: the form, not the child
+  EXPECT_EQ(PaintedPixel(outer, 5, 20), 0xFF0000u);   // the parent
+  EXPECT_EQ(PaintedPixel(outer, 2, 2), 0x00FF00u);    // its non-windowed child
+  EXPECT_EQ(PaintedPixel(inner, 5, 5), 0x0000FFu);    // the windowed child over it
+  EXPECT_EQ(PaintedPixel(inner, 25, 25), 0xFFFFFFu);  // beyond the parent: the form, not the child
 }
 
 TEST_F(PaintTest, InvalidationsAreCoalescedIntoOnePassPerTurn) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* p = AddProbe(f, &log, "p", Bounds(0, 0, 20, 20));
   Application->ProcessMessages();
@@ -60,11 +52,11 @@ TEST_F(PaintTest, InvalidationsAreCoalescedIntoOnePassPerTurn) {
   EXPECT_EQ(p->paints, before);  // nothing painted yet
   Application->ProcessMessages();
   EXPECT_EQ(p->paints, before + 1);
-  EXPECT_EQ(PixelAt(p, 1, 1), 0xFFFF00u);
+  EXPECT_EQ(PaintedPixel(p, 1, 1), 0xFFFF00u);
 }
 
 TEST_F(PaintTest, AssigningAnEqualValueSchedulesNoRepaint) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* p = AddProbe(f, &log, "p", Bounds(5, 5, 20, 20));
   p->SetColor(clRed);
@@ -89,7 +81,7 @@ TEST_F(PaintTest, AssigningAnEqualValueSchedulesNoRepaint) {
 }
 
 TEST_F(PaintTest, AReplacedWindowProcedureSeesSizeAndPaintAndCanBePutBack) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* p = AddProbe(f, &log, "p", Bounds(0, 0, 20, 20));
   Application->ProcessMessages();
@@ -112,7 +104,7 @@ TEST_F(PaintTest, AReplacedWindowProcedureSeesSizeAndPaintAndCanBePutBack) {
 }
 
 TEST_F(PaintTest, AGraphicControlsCanvasDrawsOutsideThePaintCycle) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   auto* g = new TSquare(f);
   g->SetParent(f);
   g->SetBounds(10, 10, 20, 20);
@@ -122,12 +114,12 @@ TEST_F(PaintTest, AGraphicControlsCanvasDrawsOutsideThePaintCycle) {
   g->Canvas()->FillRect({0, 0, 5, 5});
   Application->ProcessMessages();
   EXPECT_EQ(g->paints, paints);  // presented, not repainted
-  EXPECT_EQ(PixelAt(g, 1, 1), 0xFF00FFu);
-  EXPECT_EQ(PixelAt(g, 8, 8), 0x00FF00u);
+  EXPECT_EQ(PaintedPixel(g, 1, 1), 0xFF00FFu);
+  EXPECT_EQ(PaintedPixel(g, 8, 8), 0x00FF00u);
 }
 
 TEST_F(PaintTest, AControlPaintsWhatLiesBeneathItIntoAnotherCanvas) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* parent = AddProbe(f, &log, "parent", Bounds(0, 0, 100, 100));
   parent->SetColor(clRed);
@@ -144,7 +136,7 @@ TEST_F(PaintTest, AControlPaintsWhatLiesBeneathItIntoAnotherCanvas) {
 }
 
 TEST_F(PaintTest, InvalidationFromAnotherThreadReachesTheLoop) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   Log log;
   TProbe* p = AddProbe(f, &log, "p", Bounds(0, 0, 20, 20));
   Application->ProcessMessages();

@@ -1,19 +1,12 @@
 // Timers under the virtual clock of the headless backend.
-#include "TestHost.h"
+#include "Probe.h"
 
 namespace {
 
-class TimerTest : public HostTest {
- protected:
-  // Runs the loop until the virtual clock reaches `until` and what is due then is handled.
-  void RunUntil(std::int64_t until) {
-    while (hb->NowMs() < until && !Application->Terminated()) Application->HandleMessage();
-    Application->ProcessMessages();
-  }
-};
+class TimerTest : public HostTest {};
 
 TEST_F(TimerTest, TenMillisecondTimerTicksAHundredTimesASecondInOrderWithMessages) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   std::vector<std::string> order;
   TTimer t(nullptr);
   t.SetInterval(10);
@@ -29,7 +22,7 @@ TEST_F(TimerTest, TenMillisecondTimerTicksAHundredTimesASecondInOrderWithMessage
     if (m.Msg == WM_USER) order.push_back("user");
     old(m);
   };
-  RunUntil(start + 1000);
+  RunFor(1000);
   EXPECT_EQ(ticks, 100);
   ASSERT_GE(order.size(), 52u);
   EXPECT_EQ(order[49], "tick50");
@@ -38,7 +31,7 @@ TEST_F(TimerTest, TenMillisecondTimerTicksAHundredTimesASecondInOrderWithMessage
 }
 
 TEST_F(TimerTest, NoTickAfterDisablingOrFreeingNotEvenOneAlreadyQueued) {
-  MakeForm();
+  ShowForm();
   int aTicks = 0, bTicks = 0;
   TTimer a(nullptr);
   auto* b = new TTimer(nullptr);
@@ -66,7 +59,7 @@ TEST_F(TimerTest, NoTickAfterDisablingOrFreeingNotEvenOneAlreadyQueued) {
 }
 
 TEST_F(TimerTest, ReEnablingInsideOnTimerArmsOneFullIntervalWithoutABurst) {
-  MakeForm();
+  ShowForm();
   TTimer t(nullptr);
   t.SetInterval(100);
   std::vector<std::int64_t> at;
@@ -77,14 +70,14 @@ TEST_F(TimerTest, ReEnablingInsideOnTimerArmsOneFullIntervalWithoutABurst) {
     hb->AdvanceClock(350);  // the handler takes long: three intervals pass
     t.SetEnabled(true);
   };
-  RunUntil(start + 1000);
+  RunFor(1000);
   ASSERT_GE(at.size(), 2u);
   EXPECT_EQ(at[0], 100);
   EXPECT_EQ(at[1], 100 + 350 + 100);
 }
 
 TEST_F(TimerTest, ChangingTheIntervalRearmsFromNow) {
-  MakeForm();
+  ShowForm();
   TTimer t(nullptr);
   t.SetInterval(100);
   std::vector<std::int64_t> at;
@@ -92,14 +85,14 @@ TEST_F(TimerTest, ChangingTheIntervalRearmsFromNow) {
   t.OnTimer = [&](TObject*) { at.push_back(hb->NowMs() - start); };
   hb->AdvanceClock(60);
   t.SetInterval(30);
-  RunUntil(start + 120);
+  RunFor(60);
   ASSERT_GE(at.size(), 2u);
   EXPECT_EQ(at[0], 90);
   EXPECT_EQ(at[1], 120);
 }
 
 TEST_F(TimerTest, TicksGoOnWhileTheFormIsMinimised) {
-  TForm* f = MakeForm();
+  TForm* f = ShowForm();
   TTimer t(f);
   t.SetInterval(10);
   int ticks = 0;
@@ -107,7 +100,7 @@ TEST_F(TimerTest, TicksGoOnWhileTheFormIsMinimised) {
   hb->Minimize(f->Surface()->Window());
   Application->ProcessMessages();
   EXPECT_EQ(f->WindowState(), wsMinimized);
-  RunUntil(hb->NowMs() + 100);
+  RunFor(100);
   EXPECT_EQ(ticks, 10);
   hb->Restore(f->Surface()->Window());
   Application->ProcessMessages();

@@ -1,10 +1,13 @@
 // TButton and TBitBtn: clicks by mouse and keys, the default and cancel roles, accelerators,
 // ModalResult ending a modal showing, and the stock close button.
-#include "StdCtrlsHost.h"
+#include <algorithm>
+
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class ButtonTest : public StdCtrlsTest {};
+class ButtonTest : public ControlTest {};
 
 TEST_F(ButtonTest, MouseClickInsideOnlyAndSpaceBar) {
   auto* b = Make<TButton>(10, 10, 80, 25);
@@ -28,9 +31,7 @@ TEST_F(ButtonTest, QuickSecondClickIsASecondClick) {
   auto* b = Make<TButton>(10, 10, 80, 25);
   int clicks = 0;
   b->OnClick = [&](TObject*) { ++clicks; };
-  const TPoint p = At(b, 10, 10);
-  hb->DoubleClick(p.x, p.y);
-  Pump();
+  DoubleClick(b, 10, 10);
   EXPECT_EQ(clicks, 2);
 }
 
@@ -58,8 +59,7 @@ TEST_F(ButtonTest, AcceleratorClicks) {
   b->SetCaption("&Go");
   int clicks = 0;
   b->OnClick = [&](TObject*) { ++clicks; };
-  hb->TypeChar('g', backend::kAlt);
-  Pump();
+  TypeChar('g', backend::kAlt);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -70,14 +70,11 @@ TEST_F(ButtonTest, ModalResultEndsShowModal) {
   b->SetParent(dialog);
   b->SetBounds(10, 10, 80, 25);
   b->SetModalResult(mrOk);
-  // Once the dialog is up, a timer clicks its button.
-  TTimer later(nullptr);
-  later.SetInterval(10);
-  later.OnTimer = [&](TObject*) {
-    later.SetEnabled(false);
-    const TPoint p = b->ClientToScreen({5, 5});
+  // Once the dialog is up, its button is clicked.
+  WhileModal([&] {
+    const TPoint p = At(b, 5, 5);
     hb->Click(p.x, p.y);
-  };
+  });
   EXPECT_EQ(dialog->ShowModal(), mrOk);
   EXPECT_FALSE(dialog->Visible());
 }
@@ -132,14 +129,10 @@ TEST_F(ButtonTest, BitBtnDrawsItsGlyph) {
   plain->SetCaption("&Close");
   Pump();
   // The glyph adds dark pixels to the face that the caption alone does not have.
-  const auto img = hb->Screenshot();
   auto dark = [&](TControl* c) {
-    int n = 0;
-    const TPoint o = At(c, 0, 0);
-    for (int y = 0; y < c->Height(); ++y)
-      for (int x = 0; x < c->Width(); ++x)
-        if ((img.At(o.x + x, o.y + y) & 0xFFFFFF) < 0x202020) ++n;
-    return n;
+    const backend::Image img = PaintedPixels(c);
+    return std::count_if(img.pixels.begin(), img.pixels.end(),
+                         [](std::uint32_t p) { return p < 0x202020; });
   };
   EXPECT_GT(dark(stock), dark(plain) + 20);
 }

@@ -1,9 +1,9 @@
 // The stock controls read from and written to form descriptions: the parts of the demo's two
 // forms come out with their settings, and writing them back gives the same description.
-#include "StdCtrlsHost.h"
-
+#include "platform/stdctrls/StdCtrls.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/Streaming.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -84,10 +84,10 @@ constexpr const char* kDescription = R"(object Form1: TForm
 end
 )";
 
-class DescriptionTest : public StdCtrlsTest {
+class DescriptionTest : public ControlTest {
  protected:
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     RegisterStdCtrlsClasses();
     root = new TForm(Application);
     ReadComponentDescription(root, kDescription, "test", "TForm");
@@ -133,11 +133,9 @@ TEST_F(DescriptionTest, PartsComeOutWithTheirSettings) {
 }
 
 TEST_F(DescriptionTest, WritingBackReadsTheSame) {
-  const AnsiString first = WriteComponentDescription(root, "TForm");
-  auto* again = new TForm(Application);
-  ReadComponentDescription(again, first, "again", "TForm");
-  EXPECT_EQ(WriteComponentDescription(again, "TForm"), first);
-  EXPECT_EQ(first.find("Glyph"), AnsiString::npos);  // the stock glyph is not written
+  const DescriptionRoundTrip trip = RoundTrip(root);
+  EXPECT_EQ(trip.CopyText, trip.Text);
+  EXPECT_EQ(trip.Text.find("Glyph"), AnsiString::npos);  // the stock glyph is not written
 }
 
 }  // namespace

@@ -2,27 +2,18 @@
 // through the real dialog with injected input.
 #include <filesystem>
 
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class DialogTest : public StdCtrlsTest {
+class DialogTest : public ControlTest {
  protected:
   void TearDown() override {
     SetMessageBoxHook(nullptr);
     SetFileDialogHook(nullptr);
-    StdCtrlsTest::TearDown();
+    ControlTest::TearDown();
   }
-  // Runs Action once the loop has started waiting in a modal dialog.
-  void Later(std::function<void()> Action) {
-    later = std::make_unique<TTimer>(nullptr);
-    later->SetInterval(20);
-    later->OnTimer = [this, Action](TObject*) {
-      later->SetEnabled(false);
-      Action();
-    };
-  }
-  std::unique_ptr<TTimer> later;
 };
 
 TEST_F(DialogTest, MessageBoxHookAnswers) {
@@ -42,7 +33,7 @@ TEST_F(DialogTest, MessageBoxHookAnswers) {
 
 TEST_F(DialogTest, RealMessageBoxTakesKeysAndButtons) {
   // The default button (No with MB_DEFBUTTON2) answers Enter.
-  Later([this] {
+  WhileModal([this] {
     hb->KeyDown(VK_RETURN);
     hb->KeyUp(VK_RETURN);
   });
@@ -50,11 +41,11 @@ TEST_F(DialogTest, RealMessageBoxTakesKeysAndButtons) {
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2),
             IDNO);
   // Escape is Cancel in a box with a Cancel button.
-  Later([this] { hb->KeyDown(VK_ESCAPE); });
+  WhileModal([this] { hb->KeyDown(VK_ESCAPE); });
   EXPECT_EQ(MessageBox(form->Handle(), "Go on?", "Question", MB_YESNOCANCEL | MB_ICONQUESTION),
             IDCANCEL);
   // The accelerator of Yes.
-  Later([this] { hb->TypeChar('y', backend::kAlt); });
+  WhileModal([this] { hb->TypeChar('y', backend::kAlt); });
   EXPECT_EQ(MessageBox(form->Handle(), "Go on?", "Question", MB_YESNO), IDYES);
   // The box is gone and the form active again.
   EXPECT_EQ(GetActiveWindow(), form->Handle());
@@ -88,13 +79,13 @@ TEST_F(DialogTest, RealSaveDialogTypedName) {
   dialog.SetDefaultExt("txt");
   dialog.SetFilter("Textfile|*.txt|All|*.*");
   dialog.SetInitialDir(dir.string());
-  Later([this] {
+  WhileModal([this] {
     hb->TypeText("saved");
     hb->KeyDown(VK_RETURN);
   });
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), (dir / "saved.txt").string());
-  Later([this] { hb->KeyDown(VK_ESCAPE); });
+  WhileModal([this] { hb->KeyDown(VK_ESCAPE); });
   EXPECT_FALSE(dialog.Execute());
   std::filesystem::remove_all(dir);
 }

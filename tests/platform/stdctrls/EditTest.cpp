@@ -1,14 +1,15 @@
 // TEdit: typing, caret and selection with the keyboard and the mouse, ReadOnly, MaxLength,
 // the clipboard, and the order of the key events against the edit's own handling.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class EditTest : public StdCtrlsTest {
+class EditTest : public ControlTest {
  protected:
   TEdit* edit = nullptr;
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     edit = Make<TEdit>(10, 10, 200, 21);
     edit->SetFocus();
     Pump();
@@ -23,8 +24,7 @@ TEST_F(EditTest, TypingEditsAtTheCaret) {
   Type("l");
   EXPECT_EQ(edit->Text(), "hello");
   EXPECT_EQ(edit->SelStart(), 4);
-  hb->TypeChar(8);  // backspace
-  Pump();
+  TypeChar(8);  // backspace
   Key(VK_DELETE);
   EXPECT_EQ(edit->Text(), "hel");
   EXPECT_EQ(changes, 7);
@@ -76,8 +76,7 @@ TEST_F(EditTest, ReadOnlyMovesCaretButKeepsText) {
   Key(VK_RIGHT);
   EXPECT_EQ(edit->SelStart(), 3);
   Type("x");
-  hb->TypeChar(8);
-  Pump();
+  TypeChar(8);
   Key(VK_DELETE);
   EXPECT_EQ(edit->Text(), "12.05.2004");
   Click(edit, 2, 5);
@@ -189,15 +188,12 @@ TEST_F(EditTest, RightClickOffersTheStandardMenu) {
   edit->SetText("menu text");
   edit->SelectAll();
   // Undo (greyed, nothing to undo), the line, then Cut.
-  TTimer later(nullptr);
-  later.SetInterval(20);
-  later.OnTimer = [&](TObject*) {
-    later.SetEnabled(false);
+  WhileMenuOpen([&] {
     hb->KeyDown(VK_DOWN);
     hb->KeyDown(VK_DOWN);
     hb->KeyDown(VK_RETURN);
-  };
-  Click(edit, 10, 5, 0, backend::MouseButton::Right);
+  });
+  RightClick(edit, 10, 5);
   EXPECT_EQ(hb->GetClipboardText(), "menu text");
   EXPECT_EQ(edit->Text(), "");
   // A menu of the edit's own replaces the standard one.
@@ -205,7 +201,7 @@ TEST_F(EditTest, RightClickOffersTheStandardMenu) {
   int shown = 0;
   own.OnPopup = [&](TObject*) { ++shown; };
   edit->SetPopupMenu(&own);
-  Click(edit, 10, 5, 0, backend::MouseButton::Right);
+  RightClick(edit, 10, 5);
   EXPECT_EQ(shown, 1);
   edit->SetPopupMenu(nullptr);
 }

@@ -1,10 +1,11 @@
 // TLabel: sizing to its caption, alignment, top alignment over the client width, the virtual
 // mouse methods a derived label relies on, and what it paints.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class LabelTest : public StdCtrlsTest {};
+class LabelTest : public ControlTest {};
 
 TEST_F(LabelTest, AutoSizeFollowsCaptionAndFont) {
   auto* l = Make<TLabel>(10, 10, 5, 5);
@@ -47,12 +48,11 @@ TEST_F(LabelTest, TopAlignedCentredOverClientWidth) {
   EXPECT_EQ(l->Width(), form->ClientWidth());
   EXPECT_EQ(form->ClientWidth(), 638);
   // The text sits in the middle: the left and right margins of ink are about equal.
-  const auto img = hb->Screenshot();
-  const TPoint o = l->ClientToScreen({0, 0});
+  const backend::Image img = PaintedPixels(l);
   int first = -1, last = -1;
   for (int x = 0; x < l->Width(); ++x)
     for (int y = 0; y < l->Height(); ++y)
-      if ((img.At(o.x + x, o.y + y) & 0xFFFFFF) != (ColorToPixel(form->Color()) & 0xFFFFFF)) {
+      if (img.At(x, y) != (ColorToPixel(form->Color()) & 0xFFFFFF)) {
         if (first < 0) first = x;
         last = x;
       }
@@ -98,11 +98,10 @@ TEST_F(LabelTest, TransparentLeavesParentBackground) {
   l->SetParentColor(false);
   l->SetColor(clRed);
   Pump();
-  const TPoint p = At(l, 1, 1);
-  EXPECT_EQ(hb->Screenshot().At(p.x, p.y) & 0xFFFFFF, ColorToPixel(clRed) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(l, 1, 1), ColorToPixel(clRed) & 0xFFFFFF);
   l->SetTransparent(true);
   Pump();
-  EXPECT_EQ(hb->Screenshot().At(p.x, p.y) & 0xFFFFFF, ColorToPixel(clLime) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(l, 1, 1), ColorToPixel(clLime) & 0xFFFFFF);
 }
 
 TEST_F(LabelTest, WordWrapBreaksIntoLines) {

@@ -1,15 +1,16 @@
 // TListBox: items with objects, sorting, single and multiple selection by mouse (with Shift
 // and Ctrl) and keys, owner drawing, scrolling a long list, the horizontal extent and the
 // notifications a component's window procedure sees.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class ListBoxTest : public StdCtrlsTest {
+class ListBoxTest : public ControlTest {
  protected:
   TListBox* list = nullptr;
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     list = Make<TListBox>(10, 10, 150, 120);
   }
   void Fill(int n) {
@@ -164,10 +165,8 @@ TEST_F(ListBoxTest, SelectionChangeAndDoubleClickNotify) {
   int doubles = 0;
   list->OnDblClick = [&](TObject*) { ++doubles; };
   ClickItem(1);
-  const TPoint p = At(list, Mid(2).x, Mid(2).y);
   hb->AdvanceClock(1000);
-  hb->DoubleClick(p.x, p.y);
-  Pump();
+  DoubleClick(list, Mid(2).x, Mid(2).y);
   EXPECT_EQ(doubles, 1);
   EXPECT_EQ(codes.front(), LBN_SELCHANGE);
   EXPECT_NE(std::find(codes.begin(), codes.end(), LBN_DBLCLK), codes.end());

@@ -1,15 +1,16 @@
 // TMemo: Lines as a view of the text, positions counting CR LF as two characters, SelText
 // replacement, typing and navigation over lines, ReadOnly, word wrap, scrolling (keys, bars
 // and WM_HSCROLL / WM_VSCROLL from outside) and the clipboard.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class MemoTest : public StdCtrlsTest {
+class MemoTest : public ControlTest {
  protected:
   TMemo* memo = nullptr;
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     memo = Make<TMemo>(10, 10, 300, 105);
   }
 };
@@ -64,8 +65,7 @@ TEST_F(MemoTest, CrLfCountsTwoCharacters) {
   memo->SetSelStart(4);
   Key(VK_LEFT);
   EXPECT_EQ(memo->SelStart(), 2);
-  hb->TypeChar(8);
-  Pump();
+  TypeChar(8);
   EXPECT_EQ(memo->Text(), "a\r\ncd");
   Key(VK_END);
   Key(VK_DELETE);
@@ -194,12 +194,10 @@ TEST_F(MemoTest, EnterStaysInMemoWithDefaultButton) {
   b->OnClick = [&](TObject*) { ++clicks; };
   memo->SetFocus();
   Key(VK_RETURN);
-  hb->TypeChar('\r');
-  Pump();
+  TypeChar('\r');
   EXPECT_EQ(clicks, 0);
   memo->SetWantReturns(false);
-  hb->TypeChar('\r');
-  Pump();
+  TypeChar('\r');
   EXPECT_EQ(clicks, 1);
 }
 

@@ -1,16 +1,11 @@
 // TPanel and TImage: bevels and the aligned children inside them, the caption, and the
 // image's picture placement, canvas and auto size.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class PanelImageTest : public StdCtrlsTest {
- protected:
-  std::uint32_t Pixel(TControl* c, int x, int y) {
-    const TPoint p = At(c, x, y);
-    return hb->Screenshot().At(p.x, p.y) & 0xFFFFFF;
-  }
-};
+class PanelImageTest : public ControlTest {};
 
 TEST_F(PanelImageTest, BevelsAndAlignedChildren) {
   auto* panel = Make<TPanel>(10, 10, 200, 100);
@@ -26,10 +21,10 @@ TEST_F(PanelImageTest, BevelsAndAlignedChildren) {
   Pump();
   EXPECT_EQ(top->BoundsRect(), TRect(7, 7, 193, 38));
   // Raised outside: light on the top-left, dark on the bottom-right.
-  EXPECT_EQ(Pixel(panel, 0, 50), ColorToPixel(clBtnHighlight) & 0xFFFFFF);
-  EXPECT_EQ(Pixel(panel, 199, 50), ColorToPixel(clBtnShadow) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(panel, 0, 50), ColorToPixel(clBtnHighlight) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(panel, 199, 50), ColorToPixel(clBtnShadow) & 0xFFFFFF);
   // Lowered inside the border: dark on the top-left.
-  EXPECT_EQ(Pixel(panel, 5, 60), ColorToPixel(clBtnShadow) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(panel, 5, 60), ColorToPixel(clBtnShadow) & 0xFFFFFF);
   // Children keep the panel's own coordinates.
   auto* b = new TButton(form);
   b->SetParent(top);
@@ -44,7 +39,7 @@ TEST_F(PanelImageTest, CaptionIsDrawnCentred) {
   int ink = 0;
   for (int x = 60; x < 140; ++x)
     for (int y = 10; y < 30; ++y)
-      if (Pixel(panel, x, y) != (ColorToPixel(clBtnFace) & 0xFFFFFF)) ++ink;
+      if (PaintedPixel(panel, x, y) != (ColorToPixel(clBtnFace) & 0xFFFFFF)) ++ink;
   EXPECT_GT(ink, 20);
 }
 
@@ -55,13 +50,13 @@ TEST_F(PanelImageTest, ImagePlacementAndCanvas) {
   red.Canvas()->FillRect(TRect(0, 0, 20, 10));
   image->Picture()->Assign(&red);
   Pump();
-  EXPECT_EQ(Pixel(image, 5, 5), ColorToPixel(clRed) & 0xFFFFFF);
-  EXPECT_NE(Pixel(image, 50, 50), ColorToPixel(clRed) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(image, 5, 5), ColorToPixel(clRed) & 0xFFFFFF);
+  EXPECT_NE(PaintedPixel(image, 50, 50), ColorToPixel(clRed) & 0xFFFFFF);
   image->SetCenter(true);
   EXPECT_EQ(image->DestRect(), TRect(40, 45, 60, 55));
   image->SetStretch(true);
   Pump();
-  EXPECT_EQ(Pixel(image, 90, 90), ColorToPixel(clRed) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(image, 90, 90), ColorToPixel(clRed) & 0xFFFFFF);
   image->SetProportional(true);
   EXPECT_EQ(image->DestRect(), TRect(0, 25, 100, 75));
   // The canvas draws into the picture, and the control shows it.
@@ -69,7 +64,7 @@ TEST_F(PanelImageTest, ImagePlacementAndCanvas) {
   image->Canvas()->FillRect(TRect(0, 0, 20, 10));
   Pump();
   EXPECT_EQ(image->Picture()->Bitmap()->Canvas()->Pixels(3, 3), clBlue);
-  EXPECT_EQ(Pixel(image, 50, 50), ColorToPixel(clBlue) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(image, 50, 50), ColorToPixel(clBlue) & 0xFFFFFF);
   image->SetAutoSize(true);
   EXPECT_EQ(image->Width(), 20);
   EXPECT_EQ(image->Height(), 10);
@@ -85,11 +80,11 @@ TEST_F(PanelImageTest, TransparentImageLeavesOutItsTransparentColour) {
   pic.Canvas()->FillRect(TRect(5, 5, 15, 15));
   image->Picture()->Assign(&pic);
   Pump();
-  EXPECT_EQ(Pixel(image, 1, 1), ColorToPixel(clFuchsia) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(image, 1, 1), ColorToPixel(clFuchsia) & 0xFFFFFF);
   image->SetTransparent(true);
   Pump();
-  EXPECT_EQ(Pixel(image, 1, 1), ColorToPixel(clLime) & 0xFFFFFF);
-  EXPECT_EQ(Pixel(image, 10, 10), ColorToPixel(clNavy) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(image, 1, 1), ColorToPixel(clLime) & 0xFFFFFF);
+  EXPECT_EQ(PaintedPixel(image, 10, 10), ColorToPixel(clNavy) & 0xFFFFFF);
 }
 
 TEST_F(PanelImageTest, ChildrenFollowThePanelFont) {

@@ -1,18 +1,18 @@
 // TPopupMenu: Popup returns when the menu has closed; items chosen by mouse and keys run after
 // the menu has gone; Escape and a press outside dismiss it; a right click on a control opens
 // its PopupMenu at the pointer.
-#include "StdCtrlsHost.h"
-
+#include "platform/stdctrls/StdCtrls.h"
 #include "platform/stdctrls/TPopupMenuWindow.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class PopupMenuTest : public StdCtrlsTest {
+class PopupMenuTest : public ControlTest {
  protected:
   TPopupMenu* menu = nullptr;
   std::vector<std::string> log;
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     menu = new TPopupMenu(form);
     for (const char* caption : {"&Copy", "-", "&Paste", "Disabled"}) {
       auto* item = new TMenuItem(menu);
@@ -75,34 +75,27 @@ TEST_F(PopupMenuTest, RightClickOnControlOpensItsMenuAtThePointer) {
   TPoint openedAt;
   bool shown = false;
   menu->OnPopup = [&](TObject*) { shown = true; };
-  // While the menu is open a timer looks at it and then dismisses it.
-  TTimer peek(nullptr);
-  peek.SetInterval(50);
-  peek.OnTimer = [&](TObject*) {
-    peek.SetEnabled(false);
-    if (TCustomForm* w = TPopupMenu::OpenMenuWindow()) openedAt = {w->Left(), w->Top()};
+  // While the menu is open, look at it and then dismiss it.
+  WhileMenuOpen([&] {
+    TCustomForm* w = TPopupMenu::OpenMenuWindow();
+    openedAt = {w->Left(), w->Top()};
     hb->KeyDown(VK_ESCAPE);
-  };
-  const TPoint p = At(l, 5, 5);
-  hb->Click(p.x, p.y, backend::MouseButton::Right);
-  Pump();
+  });
+  RightClick(l, 5, 5);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(openedAt, p);
+  EXPECT_EQ(openedAt, At(l, 5, 5));
   EXPECT_EQ(menu->PopupComponent(), l);
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(PopupMenuTest, AlignmentPlacesTheMenu) {
   TPoint openedAt;
-  TTimer peek(nullptr);
-  peek.SetInterval(10);
-  peek.OnTimer = [&](TObject*) {
-    if (TCustomForm* w = TPopupMenu::OpenMenuWindow()) {
-      openedAt = {w->Left() + w->Width(), w->Top()};
-      w->Hide();
-      static_cast<TPopupMenuWindow*>(w)->CloseMenu(nullptr);
-    }
-  };
+  WhileMenuOpen([&] {
+    TCustomForm* w = TPopupMenu::OpenMenuWindow();
+    openedAt = {w->Left() + w->Width(), w->Top()};
+    w->Hide();
+    static_cast<TPopupMenuWindow*>(w)->CloseMenu(nullptr);
+  });
   menu->SetAlignment(paRight);
   menu->Popup(400, 150);
   EXPECT_EQ(openedAt, TPoint(400, 150));

@@ -1,15 +1,16 @@
 // TScrollBar: range and position rules, the mouse on arrows, track and thumb, the keys, and
 // the order of OnScroll and OnChange.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class ScrollBarTest : public StdCtrlsTest {
+class ScrollBarTest : public ControlTest {
  protected:
   TScrollBar* bar = nullptr;
   std::vector<std::string> log;
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     bar = Make<TScrollBar>(10, 10, 200, 16);
     bar->SetParams(100, 10, 170);
     bar->SetSmallChange(10);

@@ -1,10 +1,11 @@
 // TSpeedButton: clicks, grouping with Down and AllowAllUp, the disabled look, NumGlyphs, and
 // the drag events a drop target needs.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class SpeedButtonTest : public StdCtrlsTest {};
+class SpeedButtonTest : public ControlTest {};
 
 TEST_F(SpeedButtonTest, ClickAndPressedLook) {
   auto* b = Make<TSpeedButton>(10, 10, 23, 22);

@@ -1,16 +1,17 @@
 // TUpDown: steps by mouse and keys, the limits without and with Wrap, what OnChangingEx and
 // OnClick receive, vetoes, and the auto-repeat while an arrow is held.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class UpDownTest : public StdCtrlsTest {
+class UpDownTest : public ControlTest {
  protected:
   TUpDown* ud = nullptr;
   std::vector<int> values;  // NewValue of every OnChangingEx
   std::vector<int> clicks;  // Button of every OnClick
   void SetUp() override {
-    StdCtrlsTest::SetUp();
+    ControlTest::SetUp();
     ud = Make<TUpDown>(280, 152, 33, 49);
     ud->OnChangingEx = [this](TObject*, bool&, short v, TUpDownDirection) { values.push_back(v); };
     ud->OnClick = [this](TObject*, TUDBtnType b) { clicks.push_back(b); };

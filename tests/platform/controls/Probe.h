@@ -1,43 +1,13 @@
-// Shared by the controls tests: a fresh headless backend and application per test, a form to
-// put controls on, and a probe control that records what happens to it.
+// Shared by the controls tests (on the shared host, tests/support/TestHost.h): a probe control
+// that records what happens to it.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
+#include "tests/support/TestHost.h"
 
 using Log = std::vector<std::string>;
-
-class HostTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
-  }
-  void TearDown() override { Application->Reset(); }
-
-  // A shown form with its outer top-left at (left, top).
-  TForm* MakeForm(int left = 100, int top = 100, int width = 300, int height = 200) {
-    auto* f = new TForm(Application);
-    f->SetBounds(left, top, width, height);
-    f->Show();
-    Application->ProcessMessages();
-    return f;
-  }
-  // Screen point of a control's client point.
-  static TPoint At(TControl* c, int x, int y) { return c->ClientToScreen({x, y}); }
-  void Click(TControl* c, int x, int y) {
-    TPoint p = At(c, x, y);
-    hb->Click(p.x, p.y);
-    Application->ProcessMessages();
-  }
-
-  backend::HeadlessBackend* hb = nullptr;
-};
 
 // A windowed control that logs its mouse, key and focus traffic and paints a solid colour.
 class TProbe : public TCustomControl {

@@ -1,0 +1,91 @@
+#include "tests/support/PaintedPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/controls/TWinControl.h"
+#include "platform/controls/TWindowSurface.h"
+#include "platform/graphics/Png.h"
+
+namespace {
+
+constexpr std::uint32_t kNoPixel = 0xFFFFFFFFu;
+
+// The frame the control's form presented last. Reading it is kept in this one place, so that a
+// capture call of the backend interface can take over here.
+backend::Image LastFrame(const TControl* C) {
+  const TWinControl* root = C->RootParent();
+  backend::HeadlessBackend* hb = backend::CurrentHeadless();
+  if (root == nullptr || root->Surface() == nullptr || hb == nullptr) return {};
+  return hb->WindowPixels(root->Surface()->Window());
+}
+
+// A screen point in the coordinates of the window of the control's form.
+TPoint InWindow(const TControl* C, TPoint Screen) {
+  const TWinControl* root = C->RootParent();
+  return {Screen.x - root->Left(), Screen.y - root->Top()};
+}
+
+TPoint OuterTopLeftOnScreen(const TControl* C) {
+  if (C->Parent() == nullptr) return {C->Left(), C->Top()};
+  return C->Parent()->ClientToScreen({C->Left(), C->Top()});
+}
+
+// The file name of a look picture for the running test.
+std::string LookFileName(const std::string& Name) {
+  std::string base = "look";
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    base = std::string(test->test_suite_name()) + "." + test->name();
+  if (!Name.empty()) base += "-" + Name;
+  std::replace(base.begin(), base.end(), '/', '_');  // parameterised tests name "Suite/0"
+  return base + ".png";
+}
+
+std::filesystem::path LookFolder() {
+  std::error_code ignored;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  const std::string name = program.empty() ? "tests" : program.filename().string();
+  return std::filesystem::path(TREVALO_LOOK_DIR) / name;
+}
+
+}  // namespace
+
+backend::Image PaintedPixels(const TControl* C) {
+  const backend::Image frame = LastFrame(C);
+  backend::Image out(C->Width(), C->Height());
+  if (frame.width == 0) return out;
+  const TPoint origin = InWindow(C, OuterTopLeftOnScreen(C));
+  for (int y = 0; y < out.height; ++y) {
+    const int fy = origin.y + y;
+    if (fy < 0 || fy >= frame.height) continue;
+    for (int x = 0; x < out.width; ++x) {
+      const int fx = origin.x + x;
+      if (fx >= 0 && fx < frame.width) out.At(x, y) = frame.At(fx, fy) & 0x00FFFFFFu;
+    }
+  }
+  return out;
+}
+
+std::uint32_t PaintedPixel(const TControl* C, int X, int Y) {
+  const backend::Image frame = LastFrame(C);
+  const TPoint p = InWindow(C, C->ClientToScreen({X, Y}));
+  if (p.x < 0 || p.y < 0 || p.x >= frame.width || p.y >= frame.height) {
+    ADD_FAILURE() << "client point (" << X << ", " << Y << ") of " << C->ClassName()
+                  << " is not in its form's last frame (" << frame.width << " x " << frame.height
+                  << ")";
+    return kNoPixel;
+  }
+  return frame.At(p.x, p.y) & 0x00FFFFFFu;
+}
+
+std::string SaveLook(const TControl* C, const std::string& Name) {
+  const std::filesystem::path folder = LookFolder();
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / LookFileName(Name)).string();
+  const backend::Image image = PaintedPixels(C);
+  SavePngPixels(image.pixels.data(), image.width, image.height, image.width, file);
+  return file;
+}
