@@ -1,6 +1,6 @@
 #include "tests/support/RoundTrip.h"
 
-#include "platform/forms/PublishedControls.h"
+#include "platform/forms/FormsRegistration.h"
 #include "platform/forms/TApplication.h"
 #include "platform/streaming/Streaming.h"
 

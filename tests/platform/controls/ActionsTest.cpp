@@ -1,8 +1,8 @@
 // Actions: a control's Action property, its link, a control's own link class, and actions in
 // form descriptions.
-#include "TestHost.h"
 #include "platform/controls/Actions.h"
 #include "platform/streaming/Streaming.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

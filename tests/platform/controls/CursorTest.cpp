@@ -1,7 +1,7 @@
 // Cursors read from a resource, registered under an index and shown over their control.
-#include "TestHost.h"
 #include "platform/controls/CursorsLoad.h"
 #include "platform/rtl/Resources.h"
+#include "tests/support/TestHost.h"
 
 using CursorTest = HostTest;
 
@@ -32,18 +32,13 @@ TEST_F(CursorTest, CursorFromAResourceRegisteredUnderAnIndexAndShownOverItsContr
   EXPECT_EQ(registered->pixels, img->pixels);
   EXPECT_EQ(LoadCursor(HInstance, "NO-SUCH-CURSOR"), GetCursorHandle(crArrow));
 
-  auto* form = new TForm(Application);
-  form->SetBounds(50, 50, 200, 150);
-  auto* c = new TCustomControl(form);
-  c->SetParent(form);
-  c->SetBounds(10, 10, 50, 50);
+  TForm* form = NewForm(50, 50, 200, 150);
+  auto* c = Make<TCustomControl>(form, 10, 10, 50, 50);
   c->SetCursor(5);
   form->Show();
-  Application->ProcessMessages();
-  TPoint over = c->ClientToScreen({5, 5});
-  hb->MoveMouse(over.x, over.y);
-  Application->ProcessMessages();
-  backend::WindowId w = form->Surface()->Window();
+  Pump();
+  MoveTo(c, 5, 5);
+  backend::WindowId w = WindowOf(form);
   EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(5));
   Screen->SetCursor(crHourGlass);
   EXPECT_EQ(hb->WindowCursor(w), Screen->Cursors(crHourGlass));

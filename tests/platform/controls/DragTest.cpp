@@ -1,7 +1,6 @@
 // Drag and drop between two controls on the headless backend.
-#include "TestHost.h"
-#include "platform/backend/VirtualKeys.h"
 #include "platform/controls/DragDrop.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -9,8 +8,7 @@ class DragTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    form = new TForm(Application);
-    form->SetBounds(100, 100, 300, 200);
+    form = NewForm(100, 100, 300, 200);
     source = Add("Source", 10);
     target = Add("Target", 150);
     source->SetDragMode(dmAutomatic);
@@ -19,7 +17,7 @@ class DragTest : public HostTest {
       log.push_back("end " + (T ? static_cast<TComponent*>(T)->Name() : std::string("none")));
     };
     form->Show();
-    Application->ProcessMessages();
+    Pump();
   }
   TCustomControl* Add(const char* Name, int Left) {
     auto* s = new TCustomControl(form);
@@ -36,21 +34,14 @@ class DragTest : public HostTest {
       A = Accept;
     };
   }
-  void Move(TControl* C, int X, int Y) {
-    TPoint p = C->ClientToScreen({X, Y});
-    hb->MoveMouse(p.x, p.y);
-    Application->ProcessMessages();
-  }
   void PressOnSourceAndDragToTarget() {
     hb->AdvanceClock(1000);  // not a double click of an earlier press
-    Move(source, 20, 20);
-    hb->Press();
-    Application->ProcessMessages();
-    Move(source, 30, 20);  // past the threshold: the drag starts
-    Move(target, 20, 20);
-    Move(target, 25, 20);
+    Press(source, 20, 20);
+    MoveTo(source, 30, 20);  // past the threshold: the drag starts
+    MoveTo(target, 20, 20);
+    MoveTo(target, 25, 20);
   }
-  backend::CursorId FormCursor() const { return hb->WindowCursor(form->Surface()->Window()); }
+  backend::CursorId FormCursor() const { return hb->WindowCursor(WindowOf(form)); }
 
   TForm* form = nullptr;
   TCustomControl* source = nullptr;
@@ -71,8 +62,7 @@ TEST_F(DragTest, DropOnAControlThatAccepts) {
   PressOnSourceAndDragToTarget();
   EXPECT_TRUE(source->Dragging());
   EXPECT_EQ(FormCursor(), GetCursorHandle(crDrag));
-  hb->Release();
-  Application->ProcessMessages();
+  Release();
   EXPECT_EQ(dropped, source);
   EXPECT_EQ(dropAt.x, 25);
   EXPECT_EQ(dropAt.y, 20);
@@ -95,8 +85,7 @@ TEST_F(DragTest, RefusedOrUnhandledDropsReachNobody) {
     target->OnDragDrop = [&](TObject*, TObject*, int, int) { dropped = true; };
     PressOnSourceAndDragToTarget();
     EXPECT_EQ(FormCursor(), GetCursorHandle(crNoDrop));
-    hb->Release();
-    Application->ProcessMessages();
+    Release();
     EXPECT_FALSE(dropped);
     EXPECT_EQ(log.back(), "end none");
     if (handler) {
@@ -116,13 +105,12 @@ TEST_F(DragTest, EscapeAndTheRightButtonCancel) {
       hb->KeyDown(VK_ESCAPE);
     else
       hb->Press(backend::MouseButton::Right);
-    Application->ProcessMessages();
+    Pump();
     EXPECT_FALSE(source->Dragging());
     EXPECT_EQ(log.back(), "end none");
     EXPECT_EQ(log[log.size() - 2], "over leave from Source accept");
     if (way == 1) hb->Release(backend::MouseButton::Right);
-    hb->Release();
-    Application->ProcessMessages();
+    Release();
     EXPECT_FALSE(dropped);
   }
 }
@@ -130,12 +118,9 @@ TEST_F(DragTest, EscapeAndTheRightButtonCancel) {
 TEST_F(DragTest, AShortPressIsAClickAndStartsNoDrag) {
   int clicks = 0;
   source->OnClick = [&](TObject*) { ++clicks; };
-  Move(source, 20, 20);
-  hb->Press();
-  Application->ProcessMessages();
-  Move(source, 22, 21);  // within the threshold
-  hb->Release();
-  Application->ProcessMessages();
+  Press(source, 20, 20);
+  MoveTo(source, 22, 21);  // within the threshold
+  Release();
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(source->Dragging());
@@ -147,15 +132,12 @@ TEST_F(DragTest, BeginDragImmediateAndADragObjectOfTheSource) {
   source->OnStartDrag = [&](TObject*, TDragObject*& D) { D = &object; };
   TObject* seen = nullptr;
   target->OnDragOver = [&](TObject*, TObject* Src, int, int, TDragState, bool&) { seen = Src; };
-  Move(source, 20, 20);
-  hb->Press();
-  Application->ProcessMessages();
+  Press(source, 20, 20);
   source->BeginDrag(true);
-  Move(target, 5, 5);
+  MoveTo(target, 5, 5);
   EXPECT_EQ(seen, &object);
   EXPECT_EQ(object.DragTarget(), target);
   source->EndDrag(false);
   EXPECT_FALSE(source->Dragging());
-  hb->Release();
-  Application->ProcessMessages();
+  Release();
 }

@@ -1,7 +1,6 @@
 // Hints after a rest of the pointer, and what makes them go.
-#include "TestHost.h"
-#include "platform/backend/VirtualKeys.h"
 #include "platform/controls/Hints.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -9,12 +8,11 @@ class HintTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    form = new TForm(Application);
-    form->SetBounds(100, 100, 300, 200);
+    form = NewForm(100, 100, 300, 200);
     withHint = Add(10, "Short|The long part");
     other = Add(150, "");
     form->Show();
-    Application->ProcessMessages();
+    Pump();
   }
   void TearDown() override {
     CancelHint();
@@ -28,11 +26,9 @@ class HintTest : public HostTest {
     return s;
   }
   void RestOver(TControl* C, int Ms) {
-    TPoint p = C->ClientToScreen({20, 20});
-    hb->MoveMouse(p.x, p.y);
-    Application->ProcessMessages();
+    MoveTo(C, 20, 20);
     hb->AdvanceClock(Ms);
-    Application->ProcessMessages();
+    Pump();
   }
   TForm* form = nullptr;
   TCustomControl* withHint = nullptr;
@@ -46,7 +42,7 @@ TEST_F(HintTest, AHintShowsAfterARestAndGoesWhenThePointerLeaves) {
   RestOver(withHint, 100);
   EXPECT_EQ(ShownHintWindow(), nullptr);  // not yet
   hb->AdvanceClock(500);
-  Application->ProcessMessages();
+  Pump();
   THintWindow* w = ShownHintWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Caption(), "Short");
@@ -55,7 +51,7 @@ TEST_F(HintTest, AHintShowsAfterARestAndGoesWhenThePointerLeaves) {
   EXPECT_EQ(w->Left(), cursor.x);
   EXPECT_GT(w->Top(), cursor.y);
   // The form below keeps the activation.
-  EXPECT_EQ(hb->ActiveWindow(), form->Surface()->Window());
+  EXPECT_EQ(hb->ActiveWindow(), WindowOf(form));
   RestOver(other, 10);
   EXPECT_EQ(ShownHintWindow(), nullptr);
 }
@@ -93,10 +89,10 @@ TEST_F(HintTest, APressAKeyOrTheHidePauseEndAHint) {
     if (way == 0) hb->Press();
     if (way == 1) hb->KeyDown(VK_SHIFT);
     if (way == 2) hb->AdvanceClock(HintSettings().HintHidePause + 10);
-    Application->ProcessMessages();
+    Pump();
     EXPECT_EQ(ShownHintWindow(), nullptr) << way;
     if (way == 0) hb->Release();
     if (way == 1) hb->KeyUp(VK_SHIFT);
-    Application->ProcessMessages();
+    Pump();
   }
 }

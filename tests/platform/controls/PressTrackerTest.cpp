@@ -1,6 +1,6 @@
 // TPressTracker: which part a press holds and whether the pointer is over it, the end of a
 // press by release and by cancel, and the auto-repeat timing on the virtual clock.
-#include "TestHost.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -22,15 +22,6 @@ class PressTrackerTest : public HostTest {
       parts.push_back(Part);
     };
   }
-  // Lets Ms milliseconds of virtual time pass, one at a time, so that every tick is handled at
-  // the moment it falls due.
-  void RunFor(int Ms) {
-    for (int i = 0; i < Ms; ++i) {
-      hb->AdvanceClock(1);
-      Application->ProcessMessages();
-    }
-  }
-
   TPressTracker t{{.FirstDelayMs = 400, .IntervalMs = 100}};
   std::int64_t start = 0;
   int changes = 0;

@@ -1,7 +1,7 @@
 // The desktop services on the headless backend: clipboard text and the opener.
-#include "FormTestHost.h"
+#include "tests/support/TestHost.h"
 
-using DesktopServicesTest = FormTest;
+using DesktopServicesTest = HostTest;
 
 TEST_F(DesktopServicesTest, ClipboardTextAndTheOpenerGoThroughTheBackend) {
   Clipboard()->SetAsText("copied \xE9");

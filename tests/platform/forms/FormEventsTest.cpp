@@ -1,9 +1,9 @@
 // A form's events in the order of its life, and its placement when shown.
-#include "FormTestHost.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class FormEventsTest : public FormTest {};
+class FormEventsTest : public HostTest {};
 
 class TLoggedForm : public TForm {
  public:
@@ -22,7 +22,7 @@ TEST_F(FormEventsTest, EventsFollowTheFormsLife) {
   EXPECT_EQ(Application->MainForm(), f);
   f->OnShow = [&](TObject*) {
     log.push_back(std::string("show, window visible: ") +
-                  (hb->WindowVisible(Win(f)) ? "yes" : "no"));
+                  (hb->WindowVisible(WindowOf(f)) ? "yes" : "no"));
   };
   f->OnActivate = [&](TObject*) { log.push_back("activate"); };
   f->OnResize = [&](TObject*) { log.push_back("resize"); };
@@ -49,7 +49,7 @@ TEST_F(FormEventsTest, ScreenCentrePlacesTheFormEachTimeItIsShown) {
   f->SetLeft(0);
   f->Show();
   EXPECT_EQ(f->Left(), (1280 - 646) / 2);
-  EXPECT_EQ(hb->WindowBounds(Win(f)).left, (1280 - 646) / 2);
+  EXPECT_EQ(hb->WindowBounds(WindowOf(f)).left, (1280 - 646) / 2);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The frame a form draws itself: its size, its pixels, moving by the caption, the close box
 // and the system close command.
-#include "FormTestHost.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class FrameTest : public FormTest {};
+class FrameTest : public HostTest {};
 
 TEST_F(FrameTest, FrameIsFourPixelsAndTheCaptionBarSitsOnTop) {
   TForm* f = NewForm(10, 10, 646, 430);
@@ -27,7 +27,7 @@ TEST_F(FrameTest, TheFormDrawsItsFrameCaptionAndCloseBox) {
   f->SetColor(clWhite);
   f->Show();
   Application->ProcessMessages();
-  backend::Image img = hb->WindowPixels(Win(f));
+  backend::Image img = hb->WindowPixels(WindowOf(f));
   ASSERT_EQ(img.width, 200);
   auto px = [&](int x, int y) { return img.At(x, y); };
   EXPECT_EQ(px(0, 50), ColorToPixel(cl3DLight));  // raised edge, outer left
@@ -58,7 +58,7 @@ TEST_F(FrameTest, DraggingTheCaptionMovesTheForm) {
   Application->ProcessMessages();
   EXPECT_EQ(f->Left(), 140);
   EXPECT_EQ(f->Top(), 160);
-  EXPECT_EQ(hb->WindowBounds(Win(f)).left, 140);
+  EXPECT_EQ(hb->WindowBounds(WindowOf(f)).left, 140);
 }
 
 TEST_F(FrameTest, TheCloseBoxAndTheSystemCloseCommandCloseTheForm) {
@@ -72,15 +72,15 @@ TEST_F(FrameTest, TheCloseBoxAndTheSystemCloseCommandCloseTheForm) {
     f->Show();
     Application->ProcessMessages();
     if (way == 0) {
-      TPoint p = CloseBox(f);
+      TPoint p = CloseBoxPoint(f);
       ClickScreen(p.x, p.y);
     } else {
-      hb->RequestClose(Win(f));
+      hb->RequestClose(WindowOf(f));
       Application->ProcessMessages();
     }
     EXPECT_EQ(closes, 1) << way;
     EXPECT_FALSE(f->Visible()) << way;
-    EXPECT_FALSE(hb->WindowVisible(Win(f))) << way;
+    EXPECT_FALSE(hb->WindowVisible(WindowOf(f))) << way;
     delete f;
   }
 }
@@ -89,7 +89,7 @@ TEST_F(FrameTest, APressOnTheCloseBoxReleasedElsewhereDoesNotClose) {
   TForm* f = NewForm(50, 50, 200, 120);
   f->Show();
   Application->ProcessMessages();
-  TPoint p = CloseBox(f);
+  TPoint p = CloseBoxPoint(f);
   hb->MoveMouse(p.x, p.y);
   hb->Press();
   hb->MoveMouse(100, 120);

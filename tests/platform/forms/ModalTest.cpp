@@ -1,14 +1,14 @@
 // Modal loops, closing and the application loop: other forms disabled and restored, a second
 // close request while the first one waits, forms freed only after their handlers, Terminate
 // ending every nested loop, and exceptions shown while the loop goes on.
-#include "FormTestHost.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class ModalTest : public FormTest {
+class ModalTest : public HostTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    HostTest::SetUp();
     Application->CreateForm(main);  // the first form created this way is the main form
     main->SetBounds(50, 50, 300, 200);
     main->SetCaption("main");
@@ -16,16 +16,6 @@ class ModalTest : public FormTest {
     main->Show();
     Application->ProcessMessages();
   }
-  // Runs `what` from a 10 ms timer tick, so it happens inside the loop.
-  void Later(std::function<void()> what, unsigned ms = 10) {
-    auto* t = new TTimer(main);
-    t->SetInterval(ms);
-    t->OnTimer = [t, what](TObject*) {
-      t->SetEnabled(false);
-      what();
-    };
-  }
-
   TForm* main = nullptr;
   TForm* dialog = nullptr;
 };
@@ -38,7 +28,7 @@ TEST_F(ModalTest, ShowModalDisablesTheOtherFormsAndRestoresTheActiveFormAndItsFo
   edit->SetFocus();
   ASSERT_EQ(Screen->ActiveForm(), main);
   bool mainEnabledDuring = true;
-  Later([&] {
+  After(10, [&] {
     mainEnabledDuring = main->Enabled();
     EXPECT_EQ(Screen->ActiveForm(), dialog);
     dialog->SetModalResult(mrOk);
@@ -62,14 +52,14 @@ TEST_F(ModalTest, ADisabledFormIgnoresInputAndItsCloseRequestRaisesTheModalForm)
   int mainClicks = 0, mainCloses = 0;
   main->OnClick = [&](TObject*) { ++mainClicks; };
   main->OnClose = [&](TObject*, TCloseAction&) { ++mainCloses; };
-  Later([&] {
+  After(10, [&] {
     ClickScreen(main->Left() + 100, main->Top() + 100);
-    TPoint box = CloseBox(main);
+    TPoint box = CloseBoxPoint(main);
     ClickScreen(box.x, box.y);
-    hb->RequestClose(Win(main));
+    hb->RequestClose(WindowOf(main));
     Application->ProcessMessages();
     EXPECT_EQ(Screen->ActiveForm(), dialog);
-    EXPECT_EQ(hb->ActiveWindow(), Win(dialog));
+    EXPECT_EQ(hb->ActiveWindow(), WindowOf(dialog));
     dialog->Close();
   });
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
@@ -87,12 +77,12 @@ TEST_F(ModalTest, ASecondCloseRequestWhileTheFirstWaitsEndsTheModalLoopOnce) {
     if (closes == 1) {
       // The first close waits in the loop (as a closing animation does); meanwhile the user
       // asks again through the close box.
-      Later([&] { hb->RequestClose(Win(dialog)); }, 5);
-      Later([&] { animationDone = true; }, 50);
+      After(5, [&] { hb->RequestClose(WindowOf(dialog)); });
+      After(50, [&] { animationDone = true; });
       while (!animationDone) Application->HandleMessage();
     }
   };
-  Later([&] { dialog->Close(); });
+  After(10, [&] { dialog->Close(); });
   int result = dialog->ShowModal();
   ++nestedReturned;
   EXPECT_EQ(result, mrCancel);
@@ -108,11 +98,11 @@ TEST_F(ModalTest, ClosingTheMainFormTwiceWhileTheFirstCloseWaitsTerminatesOnce) 
   main->OnClose = [&](TObject*, TCloseAction&) {
     if (++closes > 1) return;
     bool done = false;
-    Later([&] { main->Close(); }, 5);  // nested close: runs the handler again
-    Later([&] { done = true; }, 30);
+    After(5, [&] { main->Close(); });  // nested close: runs the handler again
+    After(30, [&] { done = true; });
     while (!done) Application->HandleMessage();
   };
-  Later([&] { main->Close(); });
+  After(10, [&] { main->Close(); });
   ASSERT_EQ(Application->MainForm(), main);
   Application->Run();
   EXPECT_TRUE(Application->Terminated());
@@ -127,12 +117,12 @@ TEST_F(ModalTest, AFormIsFreedOnlyAfterItsHandlersHaveReturned) {
   dialog->OnClose = [&](TObject*, TCloseAction& a) {
     a = caFree;
     bool done = false;
-    Later([&] { done = true; }, 20);
+    After(20, [&] { done = true; });
     while (!done) Application->HandleMessage();  // the loop runs while the handler waits
     aliveAfterWait = !destroyed;
   };
   dialog->Show();
-  Later([&] { dialog->Close(); });
+  After(10, [&] { dialog->Close(); });
   RunUntil([&] { return destroyed; });
   EXPECT_TRUE(aliveAfterWait);
   EXPECT_TRUE(destroyed);
@@ -140,8 +130,8 @@ TEST_F(ModalTest, AFormIsFreedOnlyAfterItsHandlersHaveReturned) {
 
 TEST_F(ModalTest, TerminateInsideAWaitingHandlerEndsEveryNestedLoop) {
   int modalReturned = 0;
-  Later([&] {
-    dialog->OnShow = [&](TObject*) { Later([&] { Application->Terminate(); }, 30); };
+  After(10, [&] {
+    dialog->OnShow = [&](TObject*) { After(30, [&] { Application->Terminate(); }); };
     dialog->OnClose = [&](TObject*, TCloseAction&) {};
     dialog->ShowModal();  // nested inside Run, inside a timer handler
     ++modalReturned;
@@ -178,9 +168,9 @@ TEST_F(ModalTest, AModalLoopReentersHandlersWhileACallerWaitsInProcessMessages) 
   // the dialog runs modally from a timer meanwhile, and its handlers run inside the wait.
   std::vector<std::string> order;
   bool answered = false;
-  Later([&] {
+  After(10, [&] {
     order.push_back("modal start");
-    Later([&] {
+    After(10, [&] {
       order.push_back("dialog handler");
       dialog->SetModalResult(mrYes);
     });

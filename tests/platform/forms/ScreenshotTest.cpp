@@ -2,8 +2,8 @@
 // PNG file (TempDir()/forms_screenshot.png), then read back.
 #include <cstdio>
 
-#include "FormTestHost.h"
 #include "platform/graphics/Graphics.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class TTestBox : public TCustomControl {
   }
 };
 
-class ScreenshotTest : public FormTest {};
+class ScreenshotTest : public HostTest {};
 
 TEST_F(ScreenshotTest, ASmallFormWithSelfDrawnControlsIsWrittenAsPng) {
   hb->SetScreenSize(320, 240);
