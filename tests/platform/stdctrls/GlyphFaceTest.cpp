@@ -1,6 +1,7 @@
 // The glyph face of bitmap buttons and speed buttons: its setters repaint only for a change,
 // margin and spacing as AutoGaps works them out, and where Place puts glyph and caption.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class TCounted : public TButtonClass {
   }
 };
 
-class GlyphFaceTest : public StdCtrlsTest {
+class GlyphFaceTest : public ControlTest {
  protected:
   // Runs each step on a fresh button and compares whether it repainted.
   template <class TButtonClass>
