@@ -2,7 +2,8 @@
 // owner's insets; the corner square belongs to none), the codes that reach the owner, the end
 // of a press by a lost capture, the scroll information and the corner's paint. The list box
 // and the memo are the pair's owners.
-#include "StdCtrlsHost.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class TScrollSpy {
   TWndMethod FSaved;
 };
 
-class ScrollBarPairTest : public StdCtrlsTest {
+class ScrollBarPairTest : public ControlTest {
  protected:
   // A list box of 120 x 100 with both bars: many items and a wide horizontal extent.
   TListBox* ListWithBothBars() {
