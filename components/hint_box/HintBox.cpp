@@ -112,10 +112,10 @@ void THTMLHintBox::Parse() {
 
 void THTMLHintBox::ParseLine(const AnsiString& Line) {
   EnsureDisplayLines();
-  for (const hint_markup::TDisplayLine& d : hint_markup::ParseLine(Line)) {
-    FDisplayLines->Add(d.Text);
-    FLineAlignments->push_back(d.Alignment);
-  }
+  hint_markup::ForEachDisplayLine(Line, [this](std::string_view Text, int Alignment) {
+    FDisplayLines->Add(AnsiString(Text));
+    FLineAlignments->push_back(Alignment);
+  });
 }
 
 // --- runs ---------------------------------------------------------------------------------

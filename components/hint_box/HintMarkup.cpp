@@ -1,7 +1,5 @@
 #include "components/hint_box/HintMarkup.h"
 
-#include <climits>
-
 namespace hint_markup {
 
 namespace {
@@ -31,6 +29,33 @@ const TNamedColor* FindColorName(const AnsiString& Name) {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// What ParseLine does with a tag: an alignment code, a line break or nothing.
+constexpr int NoLayout = -1;
+constexpr int LineBreak = 3;
+
+// Name equals Upper (an upper-case ASCII word) once upper-cased.
+bool EqualsUpper(std::string_view Name, std::string_view Upper) {
+  if (Name.size() != Upper.size()) return false;
+  for (size_t i = 0; i < Name.size(); ++i)
+    if (AnsiUpperChar(Name[i]) != Upper[i]) return false;
+  return true;
+}
+
+int LayoutTag(std::string_view Name) {
+  if (EqualsUpper(Name, "CENTER")) return AlignCenter;
+  if (EqualsUpper(Name, "RIGHT")) return AlignRight;
+  if (EqualsUpper(Name, "LEFT")) return AlignLeft;
+  if (EqualsUpper(Name, "BR")) return LineBreak;
+  return NoLayout;
+}
+
+// Without the leading blanks and control characters (bytes 0 to 32).
+std::string_view TrimLeftView(std::string_view Text) {
+  size_t i = 0;
+  while (i < Text.size() && static_cast<unsigned char>(Text[i]) <= 32) ++i;
+  return Text.substr(i);
 }
 
 // B, I, U or S as a one-letter style name.
@@ -75,16 +100,16 @@ THintTag ColorTag(THintTag::TKind Kind, TColor Color) {
 
 }  // namespace
 
-int FindNext(const AnsiString& Text, const AnsiString& Pattern, int From) {
+int FindNext(std::string_view Text, std::string_view Pattern, int From) {
   const long long length = static_cast<long long>(Text.size());
   // Positions before the first compare the text's start (the 1-based copy clamps them).
   long long p = From;
   if (p < 1) {
-    if (Text.compare(0, Pattern.size(), Pattern) == 0) return From;
+    if (Text.substr(0, Pattern.size()) == Pattern) return From;
     p = 1;
   }
   for (; p <= length; ++p)
-    if (Text.compare(static_cast<size_t>(p - 1), Pattern.size(), Pattern) == 0)
+    if (Text.substr(static_cast<size_t>(p - 1), Pattern.size()) == Pattern)
       return static_cast<int>(p);
   return 0;
 }
@@ -116,9 +141,10 @@ bool IsFormattingTag(const AnsiString& Tag) {
   return DecodeTag(Tag).Kind != THintTag::tkNone;
 }
 
-std::vector<TDisplayLine> ParseLine(const AnsiString& Line) {
-  std::vector<TDisplayLine> lines;
-  AnsiString rest = Line;
+void ForEachDisplayLine(const AnsiString& Line,
+                        const std::function<void(std::string_view Text, int Alignment)>& Emit) {
+  // rest is always a suffix of the line: the text after the last layout tag, trimmed.
+  std::string_view rest(Line);
   int from = 1;
   int align = AlignLeft;
   // Each turn appends and stops, shortens rest or moves from on, so the loop ends.
@@ -126,30 +152,35 @@ std::vector<TDisplayLine> ParseLine(const AnsiString& Line) {
     const int lt = rest.empty() ? 0 : FindNext(rest, "<", from);
     const int gt = lt == 0 ? 0 : FindNext(rest, ">", from);
     if (gt == 0) {
-      lines.push_back({rest, align});
-      return lines;
+      Emit(rest, align);
+      return;
     }
     if (lt > gt) {
       from = gt + 1;
       continue;
     }
-    const AnsiString name = AnsiUpperCase(Copy1(rest, lt + 1, gt - lt - 1));
-    const bool br = name == "BR";
-    int next = -1;
-    if (name == "CENTER") next = AlignCenter;
-    if (name == "RIGHT") next = AlignRight;
-    if (name == "LEFT") next = AlignLeft;
-    if (next < 0 && !br) {
+    const int layout =
+        LayoutTag(rest.substr(static_cast<size_t>(lt), static_cast<size_t>(gt - lt - 1)));
+    if (layout == NoLayout) {
       from = lt + 1;
       continue;
     }
     // The text before the tag keeps the alignment in force before it; a BR always ends a
     // display line, an alignment tag only when text stands before it.
-    if (br || lt > 1) lines.push_back({Copy1(rest, 1, lt - 1), align});
-    if (!br) align = next;
-    rest = TrimLeft(Copy1(rest, gt + 1, INT_MAX));
+    const bool br = layout == LineBreak;
+    if (br || lt > 1) Emit(rest.substr(0, static_cast<size_t>(lt - 1)), align);
+    if (!br) align = layout;
+    rest = TrimLeftView(rest.substr(static_cast<size_t>(gt)));
     from = 1;
   }
+}
+
+std::vector<TDisplayLine> ParseLine(const AnsiString& Line) {
+  std::vector<TDisplayLine> lines;
+  ForEachDisplayLine(Line, [&](std::string_view Text, int Alignment) {
+    lines.push_back({AnsiString(Text), Alignment});
+  });
+  return lines;
 }
 
 bool OnlyContainsTags(const AnsiString& Line) {

@@ -14,6 +14,8 @@
 //   run of text, brackets included).
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/TColor.h"
@@ -30,7 +32,7 @@ constexpr int AlignRight = 2;
 // The position of the first occurrence of Pattern in Text at or after From (1-based), compared
 // byte for byte; 0 when there is none. An empty Pattern is found at From while From is within
 // the text.
-int FindNext(const AnsiString& Text, const AnsiString& Pattern, int From);
+int FindNext(std::string_view Text, std::string_view Pattern, int From);
 
 // What a formatting tag does to the drawing state.
 struct THintTag {
@@ -66,6 +68,9 @@ struct TDisplayLine {
 // blanks and control characters after CENTER, RIGHT, LEFT and BR are dropped, and every source
 // line starts left-aligned.
 std::vector<TDisplayLine> ParseLine(const AnsiString& Line);
+// The same display lines handed one by one to Emit(text, alignment); the text is a part of Line.
+void ForEachDisplayLine(const AnsiString& Line,
+                        const std::function<void(std::string_view Text, int Alignment)>& Emit);
 
 // True when the line is one or more tag groups back to back, nothing before, between or after
 // them, and at least one group is a formatting tag.

@@ -132,6 +132,8 @@ void GebeTextAus(const THintRunContext& C, int X, int Y, const AnsiString& Text)
   }
   TRect target;
   if (!RunTarget(C, X, Y, w, h, target)) return;
+  // A run that would land wholly outside the canvas draws nothing: its image is not made.
+  if (!C.OnDrawRun && target.Normalized().Intersect(C.DrawCanvas->ClipRect()).IsEmpty()) return;
   TBitmap image;
   TCanvas& canvas = *image.Canvas();
   canvas.Brush->SetColor(C.DrawCanvas->Brush->Color());
