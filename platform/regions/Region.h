@@ -24,12 +24,13 @@
 //     its point reflection through the origin cover pixel sets mirrored by (x, y) -> (-x, -y)
 //     except at pixel points lying exactly on an edge: the reflection turns a left edge into a
 //     right one, and the edge rule then decides differently.
-//   - Transforms map the rectangles' corners, snap each mapped coordinate to a 1/256 pixel grid
-//     (so that turns by multiples of 90 degrees given with float cos and sin are exact) and fill
-//     the images together with the non-zero rule. Each rectangle's edges are split at the
-//     corners of its neighbours that lie on them, so neighbouring images share their edges
-//     exactly and leave no cracks; the shared pieces cancel, and filling the outline alone
-//     gives the same pixels.
+//   - Transforms map the rectangles' corners, round each mapped coordinate to the nearest
+//     whole pixel (halves away from zero; so turns by multiples of 90 degrees given with float
+//     cos and sin are exact) and fill the images together with the non-zero rule, as polygons
+//     by the rule above. A single rectangle thus turns as the classic platform turns it. Each
+//     rectangle's edges are split at the corners of its neighbours that lie on them, so
+//     neighbouring images share their edges exactly and leave no cracks; the shared pieces
+//     cancel, and filling the outline alone gives the same pixels.
 //   - Ellipses in the box [l, r) x [t, b) (put in order first) take the classic extent: the
 //     ellipse is inscribed in the box shrunk by one pixel on the right and at the bottom, the
 //     w = r - l - 1 columns from l and the h = b - t - 1 rows from t; a box with a side of 0 or 1
@@ -80,7 +81,7 @@ class Region {  // copyable, movable value type; empty by default
   void OffsetInPlace(int dx, int dy);
   // Images of the region's pixels under (x, y) -> (x m11 + y m21, x m12 + y m22)
   Region Transformed(double m11, double m12, double m21, double m22) const;
-  // The same with a translation (dx, dy) added to every mapped point before snapping.
+  // The same with a translation (dx, dy) added to every mapped point before rounding.
   Region Transformed(double m11, double m12, double m21, double m22, double dx, double dy) const;
 
   bool IsEmpty() const;

@@ -5,7 +5,7 @@
 // covers. Horizontal edges are split at every rectangle corner on their line, which are exactly
 // the pieces that neighbouring rectangles' images share; the shared pieces would cancel under
 // the winding rule, so leaving them out gives the same pixels as filling every rectangle's
-// image. Mapped points are snapped to the 1/256 grid, so equal corners map to equal points and
+// image. Mapped points are rounded to whole pixels, so equal corners map to equal points and
 // the images of neighbouring rectangles meet without cracks.
 #include <algorithm>
 #include <cmath>
@@ -20,15 +20,15 @@ struct Matrix {
   double m11, m12, m21, m22, dx, dy;
 };
 
-// Mapped coordinates are kept within +-2^30 pixels so that rows and pixels fit an int (a NaN
-// from a broken matrix goes to the lower limit).
-int64_t Snap(double v) {
-  constexpr double kLimit = double(int64_t{1} << 30) * kFixedOne;
-  double f = v * kFixedOne;
-  f = f >= -kLimit ? f : -kLimit;  // plain comparisons compile to max and min instructions
-  f = f <= kLimit ? f : kLimit;
-  // Halves away from zero, so that a point and its negation snap alike.
-  return static_cast<int64_t>(f + std::copysign(0.5, f));
+// A mapped coordinate rounded to the nearest whole pixel, in the scan's fixed point. Halves go
+// away from zero, so that a point and its negation round alike. Coordinates are kept within
+// +-2^30 pixels so that rows and pixels fit an int (a NaN from a broken matrix goes to the
+// lower limit).
+int64_t RoundToPixel(double v) {
+  constexpr double kLimit = double(int64_t{1} << 30);
+  v = v >= -kLimit ? v : -kLimit;  // plain comparisons compile to max and min instructions
+  v = v <= kLimit ? v : kLimit;
+  return static_cast<int64_t>(v + std::copysign(0.5, v)) * kFixedOne;
 }
 
 // Walks the region's horizontal lines from top to bottom. On each line it maps every corner
@@ -57,7 +57,7 @@ class OutlineMapper {
       int xa = ka < 2 * na ? corner(above, ka) : INT32_MAX;
       int xb = kb < 2 * nb ? corner(below, kb) : INT32_MAX;
       int x = std::min(xa, xb);
-      TFixedPoint img{Snap(x * FM.m11 + rowX), Snap(x * FM.m12 + rowY)};
+      TFixedPoint img{RoundToPixel(x * FM.m11 + rowX), RoundToPixel(x * FM.m12 + rowY)};
       if (inAbove && !inBelow) FScan.AddEdge(img, prev);
       if (inBelow && !inAbove) FScan.AddEdge(prev, img);
       if (xa == x) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "components/window_animation/TrevaloShapes.h"
+#include "tests/platform/regions/RegionFixture.h"
 
 using namespace trevalo;
 
@@ -366,6 +368,24 @@ TEST(TrevaloRotate, Type29TurnsAnticlockwiseAndType30Clockwise) {
   EXPECT_FALSE(PtInRegion(b.get(), 160, -120));
   EXPECT_TRUE(PtInRegion(b.get(), 545, 455));
   EXPECT_FALSE(PtInRegion(a.get(), 545, 455));
+}
+
+// The classic platform rounds every turned corner to a whole pixel and fills the polygon.
+TEST(TrevaloRotate, TurnedRectanglesAsTheClassicPlatformTurnsThem) {
+  std::vector<RegionFixtureCase> cases = LoadRegionFixture("turned-rect-regions.txt", "rotate");
+  ASSERT_EQ(cases.size(), 4u);
+  for (const RegionFixtureCase& c : cases) {
+    SCOPED_TRACE("turned-rect-regions.txt line " + std::to_string(c.line));
+    ASSERT_EQ(c.words.size(), 6u);
+    ASSERT_EQ(c.words[1], "rect");
+    HRGN h = CreateRectRgn(std::stoi(c.words[2]), std::stoi(c.words[3]), std::stoi(c.words[4]),
+                           std::stoi(c.words[5]));
+    RotateRegion(h, std::stod(c.words[0]));
+    Rgn turned(h);
+    Rgn want = Rects(c.rects);
+    EXPECT_TRUE(EqualRgn(turned.get(), want.get()));
+    EXPECT_EQ(turned->PixelCount(), want->PixelCount());
+  }
 }
 
 TEST(TrevaloRun, CloseFramesAreTheWindowMinusTheShape) {

@@ -82,10 +82,29 @@ TEST(RegionTransform, ScalingAndMirroring) {
   EXPECT_TRUE(r.Transformed(std::nan(""), 0, 0, 1).SelfCheck()) << "no overflow on NaN";
 }
 
+// Distance from the point p to the nearest of the rectangles (0 inside one).
+double DistanceTo(const std::vector<TRect>& rects, double x, double y) {
+  double best = 1e300;
+  for (const TRect& q : rects) {
+    double dx = std::max({q.Left - x, 0.0, x - q.Right}),
+           dy = std::max({q.Top - y, 0.0, y - q.Bottom});
+    best = std::min(best, dx * dx + dy * dy);
+  }
+  return std::sqrt(best);
+}
+
 // Every pixel whose point maps back well inside the region belongs to the image (no cracks
 // between neighbouring rectangles' images), and none whose point maps back well outside.
+// Rounding moves a corner by at most half a pixel on each axis, and an edge with its corners, so
+// "well" is more than sqrt(1/2) pixels away from the region's boundary.
 TEST(RegionTransform, TurnsCoverExactlyThePreimage) {
   Region r = Sample();
+  const std::vector<TRect> in = r.Rects();
+  TRect area = r.Extents();
+  area = {area.Left - 3, area.Top - 3, area.Right + 3, area.Bottom + 3};
+  const std::vector<TRect> out =
+      Region::FromRect(area.Left, area.Top, area.Right, area.Bottom).Xor(r).Rects();
+  const double margin = 0.75;
   for (double degrees : {37.0, -37.0, 1.6, 80.0, 123.4, 200.0, -315.0}) {
     SCOPED_TRACE(degrees);
     Turn t(degrees);
@@ -94,21 +113,17 @@ TEST(RegionTransform, TurnsCoverExactlyThePreimage) {
     TRect box = img.Extents();
     double det = t.c * t.c + t.s * t.s;
     int wrong = 0, checked = 0;
-    const double eps = 0.02;
     for (int Y = box.Top - 2; Y < box.Bottom + 2; ++Y) {
       for (int X = box.Left - 2; X < box.Right + 2; ++X) {
         // Inverse of (x, y) -> (x c + y s, -x s + y c).
         double x = (X * t.c - Y * t.s) / det, y = (X * t.s + Y * t.c) / det;
-        int in = 0;
-        for (double dx : {-eps, eps}) {
-          for (double dy : {-eps, eps}) {
-            in += r.Contains(static_cast<int>(std::floor(x + dx)),
-                             static_cast<int>(std::floor(y + dy)));
-          }
-        }
-        if (in == 0 || in == 4) {
+        const double toRegion = DistanceTo(in, x, y);
+        if (toRegion == 0 && DistanceTo(out, x, y) > margin) {
           ++checked;
-          wrong += img.Contains(X, Y) != (in == 4);
+          wrong += !img.Contains(X, Y);
+        } else if (toRegion > margin) {
+          ++checked;
+          wrong += img.Contains(X, Y);
         }
       }
     }
@@ -128,8 +143,8 @@ Region EveryRectangleImage(const Region& r, double m11, double m12, double m21, 
                    {{q.Left, q.Top}, {q.Right, q.Top}, {q.Left, q.Bottom}, {q.Right, q.Bottom}});
   }
   auto image = [&](int x, int y) {
-    return TFixedPoint{std::llround((x * m11 + y * m21) * 256),
-                       std::llround((x * m12 + y * m22) * 256)};
+    return TFixedPoint{std::llround(x * m11 + y * m21) * kFixedOne,
+                       std::llround(x * m12 + y * m22) * kFixedOne};
   };
   ScanConverter scan;
   // The edge from a to b (axis-parallel) in pieces between the corners on it.
