@@ -1,13 +1,17 @@
 // The library's error box: a small modal form with the message and an OK button, drawn by
 // itself (the stock buttons live in a room above this one). Enter, Escape, Space, a click on
 // OK and the close box all dismiss it.
-#include <algorithm>
+#include "platform/forms/ModalBoxLayout.h"
 #include "platform/forms/TApplication.h"
-
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/TBitmap.h"
 
 namespace {
+
+// 16 pixels beside and above the message, 12 above and below the button; at most 420 pixels of
+// text per line.
+constexpr int kMaxTextWidth = 420;
+constexpr TModalBoxMetrics kBoxMetrics{.Side = 16, .Top = 16, .MinText = {160, 13}};
 
 class TErrorBox : public TForm {
  public:
@@ -16,36 +20,30 @@ class TErrorBox : public TForm {
     SetCaption(Title);
     SetPosition(poScreenCenter);
     SetBorderIcons({biSystemMenu});
-    // Size the box to the message: at most 420 pixels of text per line.
     TBitmap scratch(1, 1);
     TCanvas* c = scratch.Canvas();
     c->Font->Assign(Font());
-    TRect r{0, 0, 420, 0};
+    TRect r{0, 0, kMaxTextWidth, 0};
     DrawText(c, FMessage, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    int textW = std::max(r.Width(), 160), textH = std::max(r.Height(), 13);
-    // Text 16 pixels from the top, then 12, the 23-pixel button and 12 more.
-    SetClientSize({textW + 32, textH + 63});
+    FLayout = LayoutModalBox({r.Width(), r.Height()}, false, 1, kBoxMetrics);
+    SetClientSize(FLayout.Client);
     SetKeyPreview(true);
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
       if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) SetModalResult(mrOk);
     };
     OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int X, int Y) {
-      if (OkRect().Contains({X, Y})) SetModalResult(mrOk);
+      if (FLayout.Buttons[0].Contains({X, Y})) SetModalResult(mrOk);
     };
     OnPaint = [this](TObject*) { PaintBox(); };
   }
 
  private:
-  TRect OkRect() const {
-    int w = 75, h = 23;
-    return Bounds((ClientWidth() - w) / 2, ClientHeight() - h - 12, w, h);
-  }
   void PaintBox() {
     TCanvas* c = Canvas();
-    TRect text{16, 16, ClientWidth() - 16, ClientHeight() - 47};
+    TRect text = FLayout.Text;
     c->Brush->SetStyle(bsClear);
     DrawText(c, FMessage, -1, &text, DT_WORDBREAK | DT_NOPREFIX);
-    TRect ok = OkRect();
+    TRect ok = FLayout.Buttons[0];
     c->Brush->SetStyle(bsSolid);
     c->Brush->SetColor(clBtnFace);
     c->FillRect(ok);
@@ -55,6 +53,7 @@ class TErrorBox : public TForm {
     DrawText(c, "OK", -1, &ok, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   AnsiString FMessage;
+  TModalBoxLayout FLayout;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/ModalBoxLayout.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/stdctrls/TButton.h"
 #include "platform/stdctrls/TLabel.h"
@@ -80,10 +81,9 @@ int DismissAnswer(const std::vector<ButtonKind>& Buttons) {
   return Buttons.size() == 1 ? Buttons[0].Id : IDCANCEL;
 }
 
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 23;
-constexpr int kGap = 6;
-constexpr int kMargin = 12;
+// 12 pixels around and between the parts; the row of icon and text is as high without an icon
+// as with one.
+constexpr TModalBoxMetrics kBoxMetrics{.MinRowHeight = 32};
 
 int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT Type) {
   const std::vector<ButtonKind> kinds = ButtonsOf(Type);
@@ -93,26 +93,19 @@ int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT T
   box.SetColor(clBtnFace);
   box.SetName("MessageBox");
   const UINT icon = Type & MB_ICONMASK;
-  int textLeft = kMargin;
-  if (icon != 0) {
-    auto* i = new TDialogIcon(&box, icon);
-    i->SetParent(&box);
-    i->SetBounds(kMargin, kMargin, 32, 32);
-    textLeft += 32 + kMargin;
-  }
+  TDialogIcon* sign = icon != 0 ? new TDialogIcon(&box, icon) : nullptr;
+  if (sign != nullptr) sign->SetParent(&box);
   auto* label = new TLabel(&box);
   label->SetParent(&box);
-  label->SetBounds(textLeft, kMargin, 10, 10);
   label->SetShowAccelChar(false);
   label->SetCaption(Text);
-  const int buttonsWidth =
-      static_cast<int>(kinds.size()) * kButtonWidth + (static_cast<int>(kinds.size()) - 1) * kGap;
-  const int clientWidth = std::max(textLeft + label->Width() + kMargin, buttonsWidth + 2 * kMargin);
-  const int textBottom = std::max(kMargin + 32, kMargin + label->Height());
-  const int clientHeight = textBottom + kMargin + kButtonHeight + kMargin;
+  const TModalBoxLayout layout = LayoutModalBox({label->Width(), label->Height()}, sign != nullptr,
+                                                static_cast<int>(kinds.size()), kBoxMetrics);
+  if (sign != nullptr) sign->SetBoundsRect(layout.Icon);
+  label->SetBounds(layout.Text.Left, layout.Text.Top, label->Width(), label->Height());
   const TRect ins = box.ClientInsets();
-  box.SetBounds(0, 0, clientWidth + ins.Left + ins.Right, clientHeight + ins.Top + ins.Bottom);
-  if (icon != 0 && label->Height() < 32) label->SetTop(kMargin + (32 - label->Height()) / 2);
+  box.SetBounds(0, 0, layout.Client.cx + ins.Left + ins.Right,
+                layout.Client.cy + ins.Top + ins.Bottom);
   // Centred over the owner's form, else on the screen.
   auto* owner = dynamic_cast<TWinControl*>(FindControl(Owner));
   if (owner != nullptr) owner = owner->RootParent();
@@ -122,19 +115,17 @@ int RunBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT T
                 area.Top + (area.Height() - box.Height()) / 2, box.Width(), box.Height());
   const int defaultIndex =
       std::min(static_cast<int>(kinds.size()) - 1, static_cast<int>((Type & MB_DEFMASK) >> 8));
-  int x = (clientWidth - buttonsWidth) / 2;
   TButton* focus = nullptr;
   for (size_t i = 0; i < kinds.size(); ++i) {
     auto* b = new TButton(&box);
     b->SetParent(&box);
-    b->SetBounds(x, textBottom + kMargin, kButtonWidth, kButtonHeight);
+    b->SetBoundsRect(layout.Buttons[i]);
     b->SetCaption(kinds[i].Caption);
     b->SetModalResult(kinds[i].Id);
     b->SetDefault(static_cast<int>(i) == defaultIndex);
     b->SetCancel(kinds[i].Id == IDCANCEL || (kinds.size() == 1));
     b->SetTabOrder(static_cast<int>(i));
     if (static_cast<int>(i) == defaultIndex) focus = b;
-    x += kButtonWidth + kGap;
   }
   box.OnShow = [focus](TObject*) {
     if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
