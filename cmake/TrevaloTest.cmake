@@ -1,12 +1,19 @@
-# trevalo_test(NAME sources... LIBS libs... [LABELS labels...])
-# A GoogleTest program in build/bin, linked with the shared test host (tests/support); its tests
-# run from the source root so that fixtures under ../shared/fixtures and files under resources/
-# are found by relative path as well.
+# trevalo_test(NAME SOURCES files... LIBS libs... [LABELS labels...] [ALONE])
+# A GoogleTest program in build/bin, linked with the shared test host (tests/support/TestHost.h).
+# ALONE, for a room below the windows tested on its own, links only LIBS and the host's
+# GoogleTest part (ExpectThrow.h), so that a dependency on a room above fails the link. The
+# tests run from the source root so that fixtures under ../shared/fixtures and files under
+# resources/ are found by relative path as well.
 function(trevalo_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "ALONE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   trevalo_require_files(${T_SOURCES})
+  set(support test_support)
+  if(T_ALONE)
+    set(support test_support_base)
+  endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${support} GTest::gmock GTest::gtest
+                                        GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TREVALO_SOURCE_DIR="${TREVALO_ROOT}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${TREVALO_ROOT} DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${T_LABELS}")

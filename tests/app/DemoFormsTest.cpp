@@ -148,7 +148,7 @@ TEST_F(DemoTest, Form2IsBuiltFromItsDescription) {
 
 TEST_F(DemoTest, TheUpDownsStepWithinTheirLimitsAndTheLabelsFollow) {
   Form1->Show();
-  ASSERT_TRUE(Pump([] { return FormFullyShown(Form1); }));
+  ASSERT_TRUE(RunUntil([] { return FormFullyShown(Form1); }));
   struct Case {
     bool first;  // UpDown1 (type) or UpDown2 (steps)
     bool up;
@@ -166,7 +166,7 @@ TEST_F(DemoTest, TheUpDownsStepWithinTheirLimitsAndTheLabelsFollow) {
     TLabel* l = c.first ? Form1->Label1 : Form1->Label4;
     for (int i = 0; i < c.clicks; ++i) {
       ClickArrow(u, c.up);
-      Application->ProcessMessages();
+      Pump();
       // After every step the label shows exactly what Button1Click would pass on.
       ASSERT_EQ(l->Caption(), IntToStr(u->Position()));
     }
@@ -176,9 +176,7 @@ TEST_F(DemoTest, TheUpDownsStepWithinTheirLimitsAndTheLabelsFollow) {
 
   // The arrow keys step the focused up-down the same way.
   Form1->UpDown1->SetFocus();
-  hb->KeyDown(VK_UP);
-  hb->KeyUp(VK_UP);
-  Application->ProcessMessages();
+  Key(VK_UP);
   EXPECT_EQ(Form1->UpDown1->Position(), 18);
   EXPECT_EQ(Form1->Label1->Caption(), "18");
 }

@@ -3,8 +3,6 @@
 // that they also run inside Form2's modal loop and inside the waits of the close animations.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +11,7 @@
 #include "app/DemoScript.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "tests/support/TestHost.h"
 
 // Steps played one after the other: each waits until its condition holds, then acts once. A
 // watcher, when set, runs on every tick. The driver gives up after kLimitMs of virtual time
@@ -61,29 +59,23 @@ class TStepDriver {
   int FTicks = 0;
 };
 
-class DemoTest : public testing::Test {
+class DemoTest : public HostTest {
  protected:
   void SetUp() override {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
+    HostTest::SetUp();
     RegisterDemoClasses();
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
   }
   void TearDown() override {
-    Application->Reset();
+    HostTest::TearDown();
     Form1 = nullptr;
     Form2 = nullptr;
   }
 
-  // The backend window that shows a form (found by its title).
-  backend::WindowId WindowOf(TCustomForm* Form) const {
-    for (backend::WindowId id : hb->StackingOrder())
-      if (hb->WindowTitle(id) == Form->Caption()) return id;
-    return 0;
-  }
+  // These inject only: the steps run inside the loop, which handles what they inject.
   void ClickAt(TControl* Control, int X, int Y) {
-    TPoint p = Control->ClientToScreen({X, Y});
+    const TPoint p = At(Control, X, Y);
     hb->AdvanceClock(1000);  // never the second half of a double click
     hb->Click(p.x, p.y);
   }
@@ -95,18 +87,8 @@ class DemoTest : public testing::Test {
     ClickAt(UpDown, UpDown->Width() / 2, Up ? UpDown->Height() / 4 : UpDown->Height() * 3 / 4);
   }
   void ClickCloseBox(TCustomForm* Form) {
-    TRect box = Form->CloseBoxRect();
+    const TPoint p = CloseBoxPoint(Form);
     hb->AdvanceClock(1000);
-    hb->Click(Form->Left() + (box.Left + box.Right) / 2, Form->Top() + (box.Top + box.Bottom) / 2);
+    hb->Click(p.x, p.y);
   }
-  // Handles messages (the virtual clock jumps to each due timer) until Done holds.
-  bool Pump(const std::function<bool()>& Done) {
-    for (int guard = 0; guard < 20000; ++guard) {
-      if (Done()) return true;
-      Application->HandleMessage();
-    }
-    return Done();
-  }
-
-  backend::HeadlessBackend* hb = nullptr;
 };

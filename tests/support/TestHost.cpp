@@ -1,7 +1,5 @@
 #include "tests/support/TestHost.h"
 
-#include "platform/stdctrls/TPopupMenu.h"
-
 namespace {
 
 // Well past the double-click time of every backend.
@@ -143,10 +141,6 @@ void HostTest::WhenReady(std::function<bool()> Ready, std::function<void()> Acti
 void HostTest::WhileModal(std::function<void()> Action) {
   const int level = Application->ModalLevel();
   WhenReady([level] { return Application->ModalLevel() > level; }, std::move(Action));
-}
-
-void HostTest::WhileMenuOpen(std::function<void()> Action) {
-  WhenReady([] { return TPopupMenu::OpenMenuWindow() != nullptr; }, std::move(Action));
 }
 
 void ControlTest::SetUp() {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/support/ExpectThrow.h"
+
 namespace {
 
 using Lines = std::vector<AnsiString>;
@@ -118,12 +120,7 @@ TEST(HexLogLines, ByteCountFormsCopyExactlyTheBytes) {
 TEST(HexLogLines, NullDataWithBytesIsRefused) {
   Store store(2, 10);
   store.lines.Add("P", "x");
-  try {
-    store.lines.Add("Q", nullptr, 4);
-    FAIL() << "no exception";
-  } catch (const EInvalidOperation& e) {
-    EXPECT_NE(e.Message().find("THexPanel.Add"), AnsiString::npos) << e.Message();
-  }
+  EXPECT_THROW_CONTAINING(store.lines.Add("Q", nullptr, 4), EInvalidOperation, "THexPanel.Add");
   EXPECT_THROW(store.lines.Add(nullptr, 1), EInvalidOperation);
   EXPECT_EQ(store.lines.PrefixList().Count(), 1);
   EXPECT_EQ(store.lines.DataList().Count(), 1);

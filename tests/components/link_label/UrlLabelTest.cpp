@@ -3,73 +3,31 @@
 // its form-description properties.
 #include "components/link_label/UrlLabel.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
-#include "platform/backend/VirtualKeys.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/Streaming.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class UrlLabelTest : public testing::Test {
+class UrlLabelTest : public ControlTest {
  protected:
   void SetUp() override {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(100, 100, 300, 200);
+    ControlTest::SetUp();
     label = new TUrlLabel(form);
     label->SetParent(form);
     label->SetAutoSize(false);  // the same place to click whatever the caption
     label->SetBounds(40, 40, 60, 13);
     label->SetCaption("Homepage");
-    form->Show();
-    Application->ProcessMessages();
-  }
-  void TearDown() override {
-    pending.reset();
-    Application->Reset();
+    Pump();
   }
 
-  TPoint Middle() const { return label->ClientToScreen({30, 6}); }
-  void MoveOver() {
-    hb->MoveMouse(Middle().x, Middle().y);
-    Application->ProcessMessages();
-  }
-  void Press(backend::MouseButton B = backend::MouseButton::Left) {
-    MoveOver();
-    hb->Press(B);
-    Application->ProcessMessages();
-  }
-  void Release(backend::MouseButton B = backend::MouseButton::Left) {
-    hb->Release(B);
-    Application->ProcessMessages();
-  }
-  void ClickLabel() {
-    hb->AdvanceClock(1000);  // never the second half of a double click
-    hb->Click(Middle().x, Middle().y);
-    Application->ProcessMessages();
-  }
-  // Runs Action once the loop is inside the menu's Popup (nested in the right click).
-  void WhileMenuOpen(std::function<void()> Action) {
-    pending = std::make_unique<TTimer>(nullptr);
-    pending->SetInterval(20);
-    pending->OnTimer = [this, Action](TObject*) {
-      if (TPopupMenu::OpenMenuWindow() == nullptr) return;
-      pending->SetEnabled(false);
-      Action();
-    };
-  }
+  // Everything acts at the middle of the label.
+  TPoint Middle() const { return At(label, 30, 6); }
+  void MoveOver() { MoveTo(label, 30, 6); }
+  void PressLabel(backend::MouseButton B = backend::MouseButton::Left) { Press(label, 30, 6, B); }
+  void ClickLabel() { SingleClick(label, 30, 6); }
 
-  backend::HeadlessBackend* hb = nullptr;
-  TForm* form = nullptr;
   TUrlLabel* label = nullptr;
-  std::unique_ptr<TTimer> pending;
 };
 
 }  // namespace
@@ -160,10 +118,10 @@ TEST_F(UrlLabelTest, CopyPutsTheCaptionOnTheClipboard) {
     hb->KeyDown(VK_RETURN);
     hb->KeyUp(VK_RETURN);
   });
-  Press(backend::MouseButton::Right);
+  PressLabel(backend::MouseButton::Right);
   EXPECT_EQ(label->Font()->Color(), clBlue);  // a right press changes nothing
   Release(backend::MouseButton::Right);
-  Application->ProcessMessages();
+  Pump();
   EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
   EXPECT_EQ(label->Popup()->PopupComponent(), label);
   EXPECT_EQ(Clipboard()->AsText(), "Other text");
@@ -172,13 +130,13 @@ TEST_F(UrlLabelTest, CopyPutsTheCaptionOnTheClipboard) {
 
 TEST_F(UrlLabelTest, ALeftPressShowsTheActiveColourUntilTheRelease) {
   label->Font()->SetColor(clRed);
-  Press();
+  PressLabel();
   EXPECT_EQ(label->Font()->Color(), clPurple);
   Release();
   EXPECT_EQ(label->Font()->Color(), clRed);
 
   label->SetActiveColor(clGreen);
-  Press();
+  PressLabel();
   EXPECT_EQ(label->Font()->Color(), clGreen);
   Release();
   EXPECT_EQ(label->Font()->Color(), clRed);
@@ -186,10 +144,7 @@ TEST_F(UrlLabelTest, ALeftPressShowsTheActiveColourUntilTheRelease) {
 
 TEST_F(UrlLabelTest, AReleaseWithoutAPressLeavesTheColourAlone) {
   // A press elsewhere, the release over the label; and a bare release message.
-  TPoint outside = form->ClientToScreen({200, 150});
-  hb->MoveMouse(outside.x, outside.y);
-  hb->Press();
-  Application->ProcessMessages();
+  Press(form, 200, 150);
   MoveOver();
   Release();
   EXPECT_EQ(label->Font()->Color(), clBlue);
@@ -199,10 +154,10 @@ TEST_F(UrlLabelTest, AReleaseWithoutAPressLeavesTheColourAlone) {
 }
 
 TEST_F(UrlLabelTest, LosingTheCaptureRestoresTheColour) {
-  Press();
+  PressLabel();
   ASSERT_EQ(label->Font()->Color(), clPurple);
   hb->BreakGrab();
-  Application->ProcessMessages();
+  Pump();
   EXPECT_EQ(label->Font()->Color(), clBlue);
   Release();  // the release that follows changes nothing more
   EXPECT_EQ(label->Font()->Color(), clBlue);
@@ -220,13 +175,11 @@ TEST_F(UrlLabelTest, TheAddressIsAlwaysWrittenToDescriptions) {
 
   label->SetURL("https://www.example.com/");
   label->SetActiveColor(clRed);
-  text = WriteComponentDescription(form, "TForm");
-  EXPECT_NE(text.find("URL = 'https://www.example.com/'"), AnsiString::npos) << text;
-  EXPECT_NE(text.find("ActiveColor = clRed"), AnsiString::npos) << text;
+  const DescriptionRoundTrip trip = RoundTrip(form);
+  EXPECT_NE(trip.Text.find("URL = 'https://www.example.com/'"), AnsiString::npos) << trip.Text;
+  EXPECT_NE(trip.Text.find("ActiveColor = clRed"), AnsiString::npos) << trip.Text;
 
-  auto* copy = new TForm(Application);
-  ReadComponentDescription(copy, text, "copy", "TForm");
-  auto* read = dynamic_cast<TUrlLabel*>(copy->FindComponent("UrlLabel1"));
+  auto* read = dynamic_cast<TUrlLabel*>(trip.Copy->FindComponent("UrlLabel1"));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->URL(), "https://www.example.com/");
   EXPECT_EQ(read->ActiveColor(), clRed);

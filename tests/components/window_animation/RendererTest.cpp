@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ExpectThrow.h"
 #include "tools/effect_renderer/Apng.h"
 #include "tools/effect_renderer/ContactSheet.h"
 #include "tools/effect_renderer/EffectStage.h"
@@ -97,14 +98,8 @@ TEST(RenderOptions, BadArgumentsAreNamed) {
       {{"--backend=x11", "--regions"}, "headless"},
       {{"--quit-after=-5", "--regions"}, "--quit-after"},
   };
-  for (const Case& c : cases) {
-    try {
-      ParseRenderOptions(c.args);
-      ADD_FAILURE() << "accepted " << c.args[0];
-    } catch (const EUsageError& e) {
-      EXPECT_NE(e.Message().find(c.mentions), std::string::npos) << e.Message();
-    }
-  }
+  for (const Case& c : cases)
+    EXPECT_THROW_CONTAINING(ParseRenderOptions(c.args), EUsageError, c.mentions) << c.args[0];
 }
 
 TEST(Apng, FramesInOrderAndTheFirstIsTheDefaultImage) {

@@ -1,26 +1,20 @@
 // Typ and Steps in form descriptions: what is written, and reading through the writers.
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "components/window_animation/Trevalo.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/forms/FormsRegistration.h"
 #include "platform/streaming/Streaming.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
-class TrevaloStreaming : public testing::Test {
+class TrevaloStreaming : public HostTest {
  protected:
   void SetUp() override {
-    Application->Reset();
-    backend::SetBackend(std::make_unique<backend::HeadlessBackend>());
+    HostTest::SetUp();
     RegisterFormsClasses();
     RegisterTrevaloClasses();
     FForm = new TForm(Application);
     FForm->SetName("Form2");
   }
-  void TearDown() override { Application->Reset(); }
   TForm* FForm = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "tests/support/TestHost.h"
 
 using namespace trevalo;
 
@@ -17,15 +17,11 @@ namespace {
 
 constexpr int kW = 670, kH = 407;
 
-class TrevaloTest : public testing::Test {
+class TrevaloTest : public HostTest {
  protected:
   void SetUp() override {
-    Application->Reset();
-    auto b = std::make_unique<backend::HeadlessBackend>();
-    FBackend = b.get();
-    backend::SetBackend(std::move(b));
-    FForm = new TForm(Application);
-    FForm->SetBounds(20, 30, kW, kH);
+    HostTest::SetUp();
+    FForm = NewForm(20, 30, kW, kH);
     FTrevalo = new TTrevalo(FForm);
     FTimer = dynamic_cast<TTimer*>(FTrevalo->Components(0));
     ASSERT_NE(FTimer, nullptr);
@@ -38,8 +34,6 @@ class TrevaloTest : public testing::Test {
       if (AfterTick) AfterTick();
     };
   }
-  void TearDown() override { Application->Reset(); }
-
   // Runs the loop until the run in progress has ended.
   void FinishRun() {
     for (int guard = 0; FTimer->Enabled() && guard < 1000; ++guard) Application->HandleMessage();
@@ -64,7 +58,6 @@ class TrevaloTest : public testing::Test {
     return copy;
   }
 
-  backend::HeadlessBackend* FBackend = nullptr;
   TForm* FForm = nullptr;
   TTrevalo* FTrevalo = nullptr;
   TTimer* FTimer = nullptr;
@@ -117,10 +110,10 @@ TEST_F(TrevaloTest, WholeShowAndCloseRunThroughTheWindowShape) {
 
   FTicks.clear();
   FShapes.clear();
-  const std::int64_t before = FBackend->NowMs();
+  const std::int64_t before = hb->NowMs();
   FTrevalo->Close();
   // The wait blocked in the loop until each tick: the virtual clock moves only while waiting.
-  EXPECT_EQ(FBackend->NowMs() - before, 50 * 10);
+  EXPECT_EQ(hb->NowMs() - before, 50 * 10);
   ASSERT_EQ(FTicks.size(), 50u);
   for (std::size_t i = 0; i < FTicks.size(); ++i) {
     const int n = 2 * static_cast<int>(i + 1);
@@ -301,9 +294,9 @@ TEST_F(TrevaloTest, FreeingTheOwnerWhileCloseWaitsEndsTheWait) {
   EXPECT_LT(FTicks.size(), 50u);
 }
 
-TEST(TrevaloOwner, AnOwnerThatIsNoFormMakesItInert) {
-  Application->Reset();
-  backend::SetBackend(std::make_unique<backend::HeadlessBackend>());
+using TrevaloOwner = HostTest;
+
+TEST_F(TrevaloOwner, AnOwnerThatIsNoFormMakesItInert) {
   TComponent owner(nullptr);
   TTrevalo* t = new TTrevalo(&owner);
   t->Show();
@@ -313,5 +306,4 @@ TEST(TrevaloOwner, AnOwnerThatIsNoFormMakesItInert) {
   auto* timer = dynamic_cast<TTimer*>(t->Components(0));
   ASSERT_NE(timer, nullptr);
   EXPECT_FALSE(timer->Enabled());
-  Application->Reset();
 }

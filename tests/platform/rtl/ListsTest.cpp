@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Classes.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ TEST(List, IndexesOutsideTheListRaiseListError) {
   EXPECT_THROW(list.Delete(1), EListError);
   EXPECT_THROW(list.Move(0, 1), EListError);
   EXPECT_EQ(list.Count(), 1);
-  try {
-    list.Items(7);
-    FAIL() << "no exception";
-  } catch (const EListError& e) {
-    EXPECT_EQ(e.Message(), "List index out of bounds (7)");
-  }
+  EXPECT_THROW_MESSAGE(list.Items(7), EListError, "List index out of bounds (7)");
 }
 
 TEST(Bits, GrowsOnDemandAndFindsTheLowestClearBit) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/rtl/Classes.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace {
 
@@ -164,12 +165,8 @@ TEST(StringList, AssignCopiesStringsAndObjects) {
   EXPECT_EQ(Lines(dest), Lines(source));
   EXPECT_TRUE(dest.Equals(&source));
   TComponent other(nullptr);
-  try {
-    dest.Assign(&other);
-    FAIL() << "no exception";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "Cannot assign a TComponent to a TStringList");
-  }
+  EXPECT_THROW_MESSAGE(dest.Assign(&other), EConvertError,
+                       "Cannot assign a TComponent to a TStringList");
 }
 
 TEST(StringList, NameValuePairs) {

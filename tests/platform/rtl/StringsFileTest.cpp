@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/rtl/Classes.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace fs = std::filesystem;
 
@@ -62,13 +63,11 @@ TEST_F(StringsFile, FailedLoadRaisesOpenErrorAndLeavesTheListUnchanged) {
   TStringList list;
   list.Add("kept");
   for (AnsiString name : {Path("missing.txt"), dir_.string()}) {
-    try {
-      list.LoadFromFile(name);
-      FAIL() << "no exception for " << name;
-    } catch (const EFOpenError& e) {
-      EXPECT_NE(e.Message().find("\"" + name + "\""), AnsiString::npos) << e.Message();
+    SCOPED_TRACE(name);
+    if (auto e = ExpectThrows<EFOpenError>([&] { list.LoadFromFile(name); })) {
+      EXPECT_NE(e->Message().find("\"" + name + "\""), AnsiString::npos) << e->Message();
       const char* reason = std::strerror(name == dir_.string() ? EISDIR : ENOENT);
-      EXPECT_NE(e.Message().find(reason), AnsiString::npos) << e.Message();
+      EXPECT_NE(e->Message().find(reason), AnsiString::npos) << e->Message();
     }
     EXPECT_EQ(list.Text(), "kept\r\n");
   }
@@ -78,12 +77,9 @@ TEST_F(StringsFile, SaveIntoAMissingFolderRaisesCreateError) {
   TStringList list;
   list.Add("x");
   AnsiString name = Path("no-such-folder/out.txt");
-  try {
-    list.SaveToFile(name);
-    FAIL() << "no exception";
-  } catch (const EFCreateError& e) {
-    EXPECT_NE(e.Message().find("\"" + name + "\""), AnsiString::npos) << e.Message();
-    EXPECT_NE(e.Message().find(std::strerror(ENOENT)), AnsiString::npos) << e.Message();
+  if (auto e = ExpectThrows<EFCreateError>([&] { list.SaveToFile(name); })) {
+    EXPECT_NE(e->Message().find("\"" + name + "\""), AnsiString::npos) << e->Message();
+    EXPECT_NE(e->Message().find(std::strerror(ENOENT)), AnsiString::npos) << e->Message();
   }
 }
 
@@ -100,16 +96,12 @@ TEST_F(StringsFile, FailedSaveKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool raised = false;
-  try {
-    list.SaveToFile(name);
-  } catch (const EFCreateError& e) {
-    raised = true;
-    EXPECT_NE(e.Message().find(std::strerror(EFBIG)), AnsiString::npos) << e.Message();
-  }
+  const auto e = ExpectThrows<EFCreateError>([&] { list.SaveToFile(name); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, oldHandler);
-  EXPECT_TRUE(raised);
+  if (e) {
+    EXPECT_NE(e->Message().find(std::strerror(EFBIG)), AnsiString::npos) << e->Message();
+  }
   EXPECT_EQ(Read(name), "old contents\r\n");
   EXPECT_EQ(FileCount(), 1);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/ExpectThrow.h"
 
 TEST(SysUtils, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
   EXPECT_EQ(Trim(AnsiString(" \t\r\n\0a b\x1F ", 10)), "a b");
@@ -36,12 +37,7 @@ TEST(SysUtils, StrToIntAcceptsDecimalAndHexAndRejectsTheRest) {
                                    3)),
                EConvertError);  // a byte 0 inside
   EXPECT_EQ(StrToIntDef("x", -1), -1);
-  try {
-    StrToInt("abc");
-    FAIL() << "no exception";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
-  }
+  EXPECT_THROW_MESSAGE(StrToInt("abc"), EConvertError, "'abc' is not a valid integer value");
   EXPECT_EQ(IntToStr(-9000000000LL), "-9000000000");
 }
 

@@ -46,15 +46,12 @@ TEST_F(StreamingTest, ErrorsNameResourceLineColumnAndLeaveNothingBehind) {
   for (const ErrorCase& c : kErrors) {
     SCOPED_TRACE(c.what);
     auto* form = new TSampleForm(Application);
-    try {
-      ReadFormDescription(form, c.text, "BROKEN");
-      ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-      EXPECT_EQ(e.Resource(), "BROKEN");
-      EXPECT_EQ(e.Line(), c.line);
-      EXPECT_EQ(e.Column(), c.column);
-      EXPECT_NE(e.Message().find(c.what), AnsiString::npos) << e.Message();
-      EXPECT_NE(e.Message().find("BROKEN"), AnsiString::npos);
+    if (auto e = ExpectThrows<EReadError>([&] { ReadFormDescription(form, c.text, "BROKEN"); })) {
+      EXPECT_EQ(e->Resource(), "BROKEN");
+      EXPECT_EQ(e->Line(), c.line);
+      EXPECT_EQ(e->Column(), c.column);
+      EXPECT_NE(e->Message().find(c.what), AnsiString::npos) << e->Message();
+      EXPECT_NE(e->Message().find("BROKEN"), AnsiString::npos);
     }
     EXPECT_EQ(form->ComponentCount(), 0);
     EXPECT_EQ(form->ControlCount(), 0);

@@ -192,13 +192,11 @@ TEST(DescriptionSyntax, SyntaxErrorsSayWhatWasExpectedWhere) {
       {"object F: TF\n  Left = 12abc\nend\n", "integer expected", 2, 10},
   };
   for (const Case& c : cases) {
-    try {
-      ParseDescription(c.text, "SYNTAX");
-      ADD_FAILURE() << c.what;
-    } catch (const EReadError& e) {
-      EXPECT_EQ(e.What(), c.what);
-      EXPECT_EQ(e.Line(), c.line) << c.what;
-      EXPECT_EQ(e.Column(), c.column) << c.what;
+    SCOPED_TRACE(c.what);
+    if (auto e = ExpectThrows<EReadError>([&] { ParseDescription(c.text, "SYNTAX"); })) {
+      EXPECT_EQ(e->What(), c.what);
+      EXPECT_EQ(e->Line(), c.line);
+      EXPECT_EQ(e->Column(), c.column);
     }
   }
 }

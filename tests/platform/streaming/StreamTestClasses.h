@@ -2,18 +2,16 @@
 // component whose setters clamp against each other, and form classes with handlers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StreamingForms.h"
 #include "platform/graphics/GraphicsRegistration.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/streaming/Streaming.h"
+#include "tests/support/TestHost.h"
 
 class TSample : public TCustomControl {
  public:
@@ -109,14 +107,10 @@ class TResourceForm : public TForm {
 
 void RegisterStreamTestClasses();
 
-class StreamingTest : public ::testing::Test {
+class StreamingTest : public HostTest {
  protected:
   void SetUp() override {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
+    HostTest::SetUp();
     RegisterStreamTestClasses();
   }
-  void TearDown() override { Application->Reset(); }
-
-  backend::HeadlessBackend* hb = nullptr;
 };
