@@ -103,15 +103,24 @@ THintTag ColorTag(THintTag::TKind Kind, TColor Color) {
 int FindNext(std::string_view Text, std::string_view Pattern, int From) {
   const long long length = static_cast<long long>(Text.size());
   // Positions before the first compare the text's start (the 1-based copy clamps them).
-  long long p = From;
-  if (p < 1) {
+  if (From < 1) {
     if (Text.substr(0, Pattern.size()) == Pattern) return From;
-    p = 1;
+    From = 1;
   }
-  for (; p <= length; ++p)
-    if (Text.substr(static_cast<size_t>(p - 1), Pattern.size()) == Pattern)
-      return static_cast<int>(p);
-  return 0;
+  if (From > length) return 0;
+  // A shorter substring near the end never equals a non-empty pattern.
+  const size_t at = Text.find(Pattern, static_cast<size_t>(From - 1));
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+TBracketPair NextBracketPair(std::string_view Text, int From) {
+  for (;;) {
+    const int lt = FindNext(Text, "<", From);
+    const int gt = lt == 0 ? 0 : FindNext(Text, ">", From);
+    if (gt == 0) return {};
+    if (lt < gt) return {lt, gt};
+    From = gt + 1;
+  }
 }
 
 THintTag DecodeTag(const AnsiString& Tag) {
@@ -149,15 +158,10 @@ void ForEachDisplayLine(const AnsiString& Line,
   int align = AlignLeft;
   // Each turn appends and stops, shortens rest or moves from on, so the loop ends.
   for (;;) {
-    const int lt = rest.empty() ? 0 : FindNext(rest, "<", from);
-    const int gt = lt == 0 ? 0 : FindNext(rest, ">", from);
+    const auto [lt, gt] = NextBracketPair(rest, from);
     if (gt == 0) {
       Emit(rest, align);
       return;
-    }
-    if (lt > gt) {
-      from = gt + 1;
-      continue;
     }
     const int layout =
         LayoutTag(rest.substr(static_cast<size_t>(lt), static_cast<size_t>(gt - lt - 1)));

@@ -76,34 +76,36 @@ void ForEachDisplayLine(const AnsiString& Line,
 // them, and at least one group is a formatting tag.
 bool OnlyContainsTags(const AnsiString& Line);
 
+// The 1-based positions of the first "<" at or after From that a ">" follows, and of that ">";
+// a ">" before the "<" only moves the search past it. Both 0 when there is no such pair.
+struct TBracketPair {
+  int Lt = 0;
+  int Gt = 0;
+};
+TBracketPair NextBracketPair(std::string_view Text, int From);
+
 // Cuts a display line into runs of text at its formatting tags and calls, in line order,
 // Run(text, endsAtTag) for every run (empty runs included, except after a tag that ends the
 // line) and Tag(decoded tag) for every formatting tag, after the run before it. endsAtTag is
 // false only for the last run of the line.
 template <class TRunFn, class TTagFn>
 void ScanRuns(const AnsiString& Line, TRunFn&& Run, TTagFn&& Tag) {
-  AnsiString rest = Line;
-  int from = 1;
+  std::string_view rest(Line);  // the text after the last tag group
   while (!rest.empty()) {
-    const int lt = FindNext(rest, "<", from);
-    const int gt = lt == 0 ? 0 : FindNext(rest, ">", from);
-    if (gt == 0) {
-      Run(rest, false);
+    const TBracketPair b = NextBracketPair(rest, 1);
+    if (b.Gt == 0) {
+      Run(AnsiString(rest), false);
       return;
     }
-    if (lt > gt) {
-      from = gt + 1;
-      continue;
-    }
-    const THintTag tag = DecodeTag(AnsiUpperCase(Copy1(rest, lt + 1, gt - lt - 1)));
+    const THintTag tag = DecodeTag(
+        AnsiUpperCase(AnsiString(rest.substr(static_cast<size_t>(b.Lt), b.Gt - b.Lt - 1))));
     if (tag.Kind != THintTag::tkNone) {
-      Run(Copy1(rest, 1, lt - 1), true);
+      Run(AnsiString(rest.substr(0, static_cast<size_t>(b.Lt - 1))), true);
       Tag(tag);
     } else {
-      Run(Copy1(rest, 1, gt), true);
+      Run(AnsiString(rest.substr(0, static_cast<size_t>(b.Gt))), true);
     }
-    rest.erase(0, static_cast<size_t>(gt));
-    from = 1;
+    rest.remove_prefix(static_cast<size_t>(b.Gt));
   }
 }
 

@@ -84,6 +84,20 @@ TEST_F(HintBoxFormTest, AForeignCanvasGetsTheBoxAndTheOwnAreaIsLeftAlone) {
   EXPECT_EQ(PaintedPixel(box, 50, 40), ColorToPixel(clYellow));
 }
 
+TEST_F(HintBoxFormTest, MouseEventsReachTheBox) {
+  auto* box = Make<THTMLHintBox>(10, 10, 100, 60);
+  int clicks = 0, doubles = 0;
+  TPoint down;
+  box->OnClick = [&](TObject*) { ++clicks; };
+  box->OnDblClick = [&](TObject*) { ++doubles; };
+  box->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int X, int Y) { down = {X, Y}; };
+  SingleClick(box, 30, 20);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(down, TPoint(30, 20));
+  DoubleClick(box, 30, 20);
+  EXPECT_EQ(doubles, 1);
+}
+
 TEST_F(HintBoxFormTest, UpdateParsesWhatWasEditedInLines) {
   auto* box = Make<THTMLHintBox>(10, 10, 200, 100);
   std::vector<TRect> runs;
