@@ -2,7 +2,6 @@
 // cursors. Components include this header.
 #pragma once
 
-#include "platform/backend/VirtualKeys.h"
 #include "platform/controls/Actions.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/controls/ControlsRegistration.h"

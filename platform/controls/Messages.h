@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+// The virtual key codes (VK_...) that WM_KEYDOWN and WM_KEYUP carry in WParam. The backends
+// make them from their raw keys, so they are defined there; the rooms above take them from
+// here, as part of the messages' vocabulary, and never include the backend for them.
+#include "platform/backend/VirtualKeys.h"
 #include "platform/rtl/Types.h"
 
 using UINT = unsigned int;

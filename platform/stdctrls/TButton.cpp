@@ -1,6 +1,6 @@
 #include "platform/stdctrls/TButton.h"
 
-#include "platform/backend/VirtualKeys.h"
+#include "platform/controls/Messages.h"
 #include "platform/forms/TCustomForm.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/stdctrls/ClassicLook.h"

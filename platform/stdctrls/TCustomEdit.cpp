@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/backend/Backend.h"
-#include "platform/backend/VirtualKeys.h"
 #include "platform/controls/MessageLoop.h"
+#include "platform/controls/Messages.h"
+#include "platform/forms/Clipbrd.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/EditText.h"
 #include "platform/stdctrls/TPopupMenu.h"
@@ -154,7 +154,7 @@ void TCustomEdit::Clear() {
 void TCustomEdit::CopyToClipboard() {
   // A password edit never hands its text out.
   if (SelLength() == 0 || FPasswordChar != 0) return;
-  backend::CurrentBackend().SetClipboardText(SelText());
+  Clipboard()->SetAsText(SelText());
 }
 
 void TCustomEdit::CutToClipboard() {
@@ -208,8 +208,7 @@ void TCustomEdit::ShowStandardMenu(TPoint ScreenPos) {
       {"-", true, nullptr},
       {"Cu&t", selection && !FReadOnly && !secret, [this] { CutToClipboard(); }},
       {"&Copy", selection && !secret, [this] { CopyToClipboard(); }},
-      {"&Paste", !FReadOnly && !backend::CurrentBackend().GetClipboardText().empty(),
-       [this] { PasteFromClipboard(); }},
+      {"&Paste", !FReadOnly && Clipboard()->HasText(), [this] { PasteFromClipboard(); }},
       {"&Delete", selection && !FReadOnly,
        [this] { UserEdit(SelStart(), SelStart() + SelLength(), ""); }},
       {"-", true, nullptr},
@@ -228,7 +227,7 @@ void TCustomEdit::ShowStandardMenu(TPoint ScreenPos) {
 }
 
 void TCustomEdit::PasteFromClipboard() {
-  AnsiString s = backend::CurrentBackend().GetClipboardText();
+  AnsiString s = Clipboard()->AsText();
   if (!MultiLine()) {
     // One line only: the clipboard text up to its first line break.
     const size_t cut = s.find_first_of("\r\n");

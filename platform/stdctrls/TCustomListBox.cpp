@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/backend/VirtualKeys.h"
+#include "platform/controls/Messages.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/TListBoxStrings.h"
 

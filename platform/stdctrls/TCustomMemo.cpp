@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/backend/VirtualKeys.h"
 #include "platform/controls/MessageLoop.h"
+#include "platform/controls/Messages.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/TMemoStrings.h"
 

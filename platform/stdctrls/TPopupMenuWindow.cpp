@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/backend/VirtualKeys.h"
 #include "platform/controls/MessageLoop.h"
+#include "platform/controls/Messages.h"
 #include "platform/forms/TApplication.h"
 #include "platform/forms/TScreen.h"
 #include "platform/graphics/DrawText.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/backend/VirtualKeys.h"
+#include "platform/controls/Messages.h"
 
 TScrollBar::TScrollBar(TComponent* AOwner) : TCustomControl(AOwner), FTracker(&FModel) {
   FControlStyle >> csSetCaption >> csAcceptsControls >> csClickEvents >> csDoubleClicks;
