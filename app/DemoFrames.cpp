@@ -2,31 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include "tools/effect_renderer/Apng.h"
+#include "platform/graphics/Apng.h"
+#include "platform/graphics/Png.h"
 
 namespace {
 
 // The last frame is held this long when the animation loops.
 constexpr int kFinalHoldMs = 1500;
-
-render::TPixels ToPixels(backend::Image Image) {
-  render::TPixels p;
-  p.Width = Image.width;
-  p.Height = Image.height;
-  p.Data = std::move(Image.pixels);
-  return p;
-}
-
-void WriteFile(const std::filesystem::path& Path, const std::vector<std::uint8_t>& Bytes) {
-  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(Bytes.data()),
-            static_cast<std::streamsize>(Bytes.size()));
-  out.close();
-  if (!out) throw EFCreateError("Cannot create file \"" + Path.string() + "\"");
-}
 
 }  // namespace
 
@@ -61,30 +45,30 @@ TDemoFrameFiles WriteDemoFrames(const std::vector<backend::RecordedFrame>& Frame
   backend::Box area = RecordedArea(Frames, first.screen_width, first.screen_height);
   // Several changes can happen at one moment (a shape, then the pixels): only the last state
   // of each moment is a frame, and a frame equal to the one before only lengthens it.
-  render::TApngWriter apng;
-  render::TPixels shown;
+  TApngWriter apng;
+  backend::Image shown;
   std::int64_t shownSince = Frames.front().time_ms;
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     if (i + 1 < Frames.size() && Frames[i + 1].time_ms == Frames[i].time_ms) continue;
-    render::TPixels now = ToPixels(Frames[i].scene.Compose(area));
-    if (!shown.Data.empty() && now == shown) continue;
-    if (!shown.Data.empty()) {
-      apng.AddFrame(shown,
+    backend::Image now = Frames[i].scene.Compose(area);
+    if (!shown.pixels.empty() && now == shown) continue;
+    if (!shown.pixels.empty()) {
+      apng.AddFrame(shown.View(),
                     static_cast<int>(std::max<std::int64_t>(Frames[i].time_ms - shownSince, 1)));
     }
     shown = std::move(now);
     shownSince = Frames[i].time_ms;
   }
-  apng.AddFrame(shown, kFinalHoldMs);
+  apng.AddFrame(shown.View(), kFinalHoldMs);
 
   std::filesystem::path dir(Dir);
   files.Animation = (dir / "session.png").string();
   files.LastFrame = (dir / "last-frame.png").string();
   apng.Save(files.Animation);
-  WriteFile(files.LastFrame, render::EncodePng(shown));
+  SavePng(shown.View(), files.LastFrame, TPngFilter::Sub);
   for (const TDemoStill& still : Stills) {
     files.Stills.push_back((dir / (still.Name + ".png")).string());
-    WriteFile(files.Stills.back(), render::EncodePng(ToPixels(still.Scene.Compose(area))));
+    SavePng(still.Scene.Compose(area).View(), files.Stills.back(), TPngFilter::Sub);
   }
   files.FrameCount = apng.FrameCount();
   files.DurationMs =

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/Image.h"
+
 namespace backend {
 
 using WindowId = std::uint64_t;  // 0 is "no window"
@@ -27,15 +29,6 @@ struct Box {
 // A window's shape: y-x banded rectangles in window coordinates (rows of boxes sorted by top,
 // then by left, no overlaps). std::nullopt means "no shape": the whole window rectangle.
 using Shape = std::optional<std::vector<Box>>;
-
-// A read-only view of 32-bit pixels: rows top first, each pixel bytes blue, green, red, unused
-// (0x00RRGGBB as a little-endian uint32).
-struct PixelView {
-  int width = 0;
-  int height = 0;
-  int stride = 0;  // pixels per row
-  const std::uint32_t* pixels = nullptr;
-};
 
 // The standard cursors; programs add their own with RegisterCursor.
 enum class StandardCursor { Arrow, IBeam, Wait, Cross, UpArrow, SizeAll, SizeNWSE, SizeNESW,
@@ -106,7 +99,6 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  virtual const char* Name() const = 0;
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
 
@@ -139,6 +131,11 @@ class Backend {
   virtual void ReleasePointer() = 0;
   virtual void CursorPos(int& screen_x, int& screen_y) const = 0;
 
+  // The screen as it shows now: the pixels of `area` (screen coordinates, clipped to the
+  // screen), the program's windows and whatever lies below them; an empty image when no part
+  // of the area is on the screen.
+  virtual Image CaptureScreen(const Box& area) = 0;
+
   // Events and time. WaitEvent returns the next event, waiting at most `timeout_ms`
   // (-1: no limit); it returns false when the time ran out or Wake() was called. The clock is
   // monotonic milliseconds; the headless backend's is virtual and jumps ahead when a wait
@@ -147,6 +144,10 @@ class Backend {
   virtual bool WaitEvent(Event& out, int timeout_ms) = 0;
   virtual void Wake() = 0;  // thread-safe: interrupts a WaitEvent from any thread
   virtual std::int64_t NowMs() const = 0;
+  // Whether input can still arrive while the program waits without a time limit: from a user
+  // at a display, or from another thread feeding the backend. When it cannot, a program with
+  // nothing left to do will never be woken by input, and nobody can answer a modal box.
+  virtual bool InputCanArrive() const = 0;
 
   // Desktop services.
   virtual void SetClipboardText(const std::string& text) = 0;  // 8-bit Windows-1252 text

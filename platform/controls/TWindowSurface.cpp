@@ -128,9 +128,7 @@ void TWindowSurface::PaintTree(const TRect& Area) {
 }
 
 void TWindowSurface::PresentArea(const TRect& Area) {
-  backend::PixelView view{FBuffer->Width(), FBuffer->Height(), FBuffer->Width(),
-                          FBuffer->PixelData().data()};
-  backend::CurrentBackend().Present(FWindow, view,
+  backend::CurrentBackend().Present(FWindow, FBuffer->View(),
                                     backend::Box{Area.Left, Area.Top, Area.Right, Area.Bottom});
 }
 

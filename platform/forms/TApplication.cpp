@@ -19,10 +19,6 @@ TApplication& ApplicationInstance() {
   return application;
 }
 
-bool OnHeadless() {
-  return std::strcmp(backend::CurrentBackend().Name(), "headless") == 0;
-}
-
 }  // namespace
 
 // Screen is created before Application, so it is destroyed after it (the forms Application
@@ -75,7 +71,7 @@ void TApplication::Run() {
   while (!FTerminated) HandleMessage();
 }
 
-bool TApplication::Dispatch1() {
+bool TApplication::DispatchNextMessage() {
   TMsg msg;
   bool got = false;
   try {
@@ -98,7 +94,7 @@ bool TApplication::Dispatch1() {
 }
 
 void TApplication::ProcessMessages() {
-  while (Dispatch1()) {
+  while (DispatchNextMessage()) {
   }
   try {
     UpdatePendingPaints();
@@ -109,7 +105,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
-  if (Dispatch1()) {
+  if (DispatchNextMessage()) {
     FreeReleasedForms();
     return;
   }
@@ -135,8 +131,8 @@ void TApplication::Idle() {
   // After Terminate nothing blocks for longer than until the next timer.
   if (FTerminated && NextTimerDueIn() < 0) return;
   if (WaitMessage() || FTerminated) return;
-  if (OnHeadless()) {
-    std::fprintf(stderr, "headless backend: nothing left that could happen; terminating\n");
+  if (!backend::CurrentBackend().InputCanArrive()) {
+    std::fprintf(stderr, "nothing left that could happen and no input can arrive; terminating\n");
     Terminate();
   }
 }
@@ -169,8 +165,8 @@ void TApplication::ShowException(const Exception* E) {
   AnsiString message = E != nullptr ? E->Message() : AnsiString();
   std::fprintf(stderr, "%s: %s\n", FTitle.empty() ? "Error" : FTitle.c_str(), message.c_str());
   FShownErrors.push_back(message);
-  // On the headless backend nobody can answer a box: standard error is all.
-  if (!OnHeadless() && !FInErrorBox) ShowErrorBox(message);
+  // Where no input can arrive nobody can answer a box: standard error is all.
+  if (backend::CurrentBackend().InputCanArrive() && !FInErrorBox) ShowErrorBox(message);
 }
 
 void TApplication::HandleException(TObject* Sender) {

@@ -75,7 +75,9 @@ class TApplication : public TComponent {
 
  private:
   friend class TCustomForm;
-  bool Dispatch1();
+  // Takes the next queued message (input translated first) and dispatches it, showing what a
+  // handler throws; false when nothing was queued.
+  bool DispatchNextMessage();
   void Idle();
   void FreeReleasedForms();
   void ShowErrorBox(const AnsiString& Message);

@@ -1,7 +1,8 @@
 // The graphics room: colours, bitmaps, canvases, fonts, pictures, image lists, text and edge
-// drawing, BMP and PNG files.
+// drawing, BMP, PNG and animated PNG files.
 #pragma once
 
+#include "platform/graphics/Apng.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/GraphicsRegistration.h"
 #include "platform/graphics/ImageList.h"

@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -15,26 +17,27 @@ void WriteToVector(png_structp png, png_bytep data, png_size_t size) {
 
 void FlushNothing(png_structp) {}
 
-// libpng reports errors by longjmp; the encoder below only feeds it valid images, so an error
-// here means memory ran out and the result is left empty.
-std::vector<std::uint8_t> Encode(const std::uint32_t* pixels, int w, int h, int stride) {
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const backend::PixelView& Pixels, TPngFilter Filter) {
+  if (Pixels.Empty()) throw EInvalidGraphic("Cannot encode an empty picture as PNG");
   std::vector<std::uint8_t> out;
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(Pixels.width) * 3);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return out;
-  png_infop info = png_create_info_struct(png);
-  std::vector<std::uint8_t> row(std::size_t(std::max(w, 1)) * 3);
-  if (!info || setjmp(png_jmpbuf(png))) {
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {  // libpng reports its errors by longjmp
     png_destroy_write_struct(&png, info ? &info : nullptr);
-    out.clear();
-    return out;
+    throw EInvalidGraphic("Cannot encode a PNG image");
   }
   png_set_write_fn(png, &out, WriteToVector, FlushNothing);
-  png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(Pixels.width), png_uint_32(Pixels.height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (Filter == TPngFilter::Sub) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* src = pixels + std::ptrdiff_t(y) * stride;
-    for (int x = 0; x < w; ++x) {
+  for (int y = 0; y < Pixels.height; ++y) {
+    const std::uint32_t* src = Pixels.Row(y);
+    for (int x = 0; x < Pixels.width; ++x) {
       row[std::size_t(3 * x)] = std::uint8_t(src[x] >> 16);
       row[std::size_t(3 * x + 1)] = std::uint8_t(src[x] >> 8);
       row[std::size_t(3 * x + 2)] = std::uint8_t(src[x]);
@@ -46,31 +49,26 @@ std::vector<std::uint8_t> Encode(const std::uint32_t* pixels, int w, int h, int 
   return out;
 }
 
-void WriteFile(const std::vector<std::uint8_t>& data, const AnsiString& FileName) {
-  if (data.empty()) throw EFCreateError("Cannot encode PNG file \"" + FileName + "\"");
-  std::FILE* f = std::fopen(FileName.c_str(), "wb");
-  if (!f) throw EFCreateError("Cannot create file \"" + FileName + "\"");
-  const bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  if (std::fclose(f) != 0 || !ok) throw EFCreateError("Cannot write file \"" + FileName + "\"");
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> EncodePng(const TBitmap& Bitmap) {
-  if (Bitmap.Empty()) return {};
-  return Encode(Bitmap.PixelData().data(), Bitmap.Width(), Bitmap.Height(), Bitmap.Width());
+void SavePng(const backend::PixelView& Pixels, const AnsiString& FileName, TPngFilter Filter) {
+  if (Pixels.Empty()) throw EFCreateError("Cannot save an empty picture to \"" + FileName + "\"");
+  WriteFileBytes(FileName, EncodePng(Pixels, Filter));
 }
 
 void SavePng(const TBitmap& Bitmap, const AnsiString& FileName) {
-  if (Bitmap.Empty()) throw EFCreateError("Cannot save an empty picture to \"" + FileName + "\"");
-  WriteFile(EncodePng(Bitmap), FileName);
+  SavePng(Bitmap.View(), FileName);
 }
 
-void SavePngPixels(const std::uint32_t* Pixels, int Width, int Height, int Stride,
-                   const AnsiString& FileName) {
-  if (!Pixels || Width <= 0 || Height <= 0)
-    throw EFCreateError("Cannot save an empty picture to \"" + FileName + "\"");
-  WriteFile(Encode(Pixels, Width, Height, Stride), FileName);
+void WriteFileBytes(const AnsiString& FileName, std::span<const std::uint8_t> Bytes) {
+  std::FILE* f = std::fopen(FileName.c_str(), "wb");
+  if (!f) throw EFCreateError("Cannot create file \"" + FileName + "\": " + std::strerror(errno));
+  errno = 0;
+  const bool written = std::fwrite(Bytes.data(), 1, Bytes.size(), f) == Bytes.size();
+  int error = written ? 0 : errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!closed && error == 0) error = errno;
+  if (written && closed) return;
+  throw EFCreateError("Cannot write file \"" + FileName + "\": " +
+                      std::strerror(error != 0 ? error : EIO));
 }
 
 void LoadPng(TBitmap& Bitmap, const AnsiString& FileName) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/backend/Image.h"
 #include "platform/graphics/TGraphic.h"
 
 enum TPixelFormat {
@@ -71,6 +72,10 @@ class TBitmap : public TGraphic {
   const std::uint32_t* ScanLine(int y) const;
   std::span<std::uint32_t> PixelData() { return FPixels; }
   std::span<const std::uint32_t> PixelData() const { return FPixels; }
+  // The pixels as the platform's plain pixel buffer lays them out (backend/Image.h): the one
+  // conversion between a bitmap and an Image, a view of the same words without a copy. Valid
+  // until the bitmap is resized.
+  backend::PixelView View() const { return {FWidth, FHeight, FWidth, FPixels.data()}; }
 
   // The canvas that draws into this bitmap (created on first use, owned by the bitmap).
   TCanvas* Canvas();

@@ -12,13 +12,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tools/effect_renderer/Apng.h"
+#include "platform/graphics/Png.h"
 
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -162,20 +161,16 @@ class DemoX11Test : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   // The whole screen as the server shows it, 0x00RRGGBB.
-  render::TPixels Screenshot() {
+  backend::Image Screenshot() {
     Window root = DefaultRootWindow(FDisplay);
     TGeometry g = Geometry(root);
     XImage* img = XGetImage(FDisplay, root, 0, 0, static_cast<unsigned>(g.width),
                             static_cast<unsigned>(g.height), AllPlanes, ZPixmap);
-    render::TPixels p;
-    if (img == nullptr) return p;
-    p.Width = g.width;
-    p.Height = g.height;
-    p.Data.resize(static_cast<std::size_t>(g.width) * g.height);
+    if (img == nullptr) return backend::Image{};
+    backend::Image p(g.width, g.height);
     for (int y = 0; y < g.height; ++y)
       for (int x = 0; x < g.width; ++x)
-        p.Data[static_cast<std::size_t>(y) * g.width + x] =
-            static_cast<std::uint32_t>(XGetPixel(img, x, y)) & 0xFFFFFF;
+        p.At(x, y) = static_cast<std::uint32_t>(XGetPixel(img, x, y)) & 0xFFFFFF;
     XDestroyImage(img);
     return p;
   }
@@ -210,7 +205,7 @@ TEST_F(DemoX11Test, TheRealDemoGrowsItsWindowsThroughShapesAndOpensForm2) {
   ASSERT_TRUE(Poll([&] { return (advert = FindWindow("Hello")) != 0; })) << "no Form2";
 
   // During its animation: with the server held still, the shape and the screen at one moment.
-  render::TPixels shot;
+  backend::Image shot;
   std::vector<bool> mask;
   TGeometry g2;
   ASSERT_TRUE(Poll([&] {
@@ -224,11 +219,7 @@ TEST_F(DemoX11Test, TheRealDemoGrowsItsWindowsThroughShapesAndOpensForm2) {
     return midway;
   })) << "Form2 was never seen half grown";
   const std::string path = testing::TempDir() + "trevalo-demo-x11-form2.png";
-  {
-    std::vector<std::uint8_t> png = render::EncodePng(shot);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  }
+  SavePng(shot.View(), path);
   std::printf("screenshot during Form2's animation: %s\n", path.c_str());
 
   // Form2's colour shows only where its shape lets it through, and there it does show.
@@ -236,8 +227,8 @@ TEST_F(DemoX11Test, TheRealDemoGrowsItsWindowsThroughShapesAndOpensForm2) {
   for (int y = 0; y < g2.height; ++y) {
     for (int x = 0; x < g2.width; ++x) {
       const int sx = g2.x + x, sy = g2.y + y;
-      if (sx < 0 || sy < 0 || sx >= shot.Width || sy >= shot.Height) continue;
-      if (shot.Data[static_cast<std::size_t>(sy) * shot.Width + sx] != kForm2Color) continue;
+      if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height) continue;
+      if (shot.At(sx, sy) != kForm2Color) continue;
       (mask[static_cast<std::size_t>(y) * g2.width + x] ? inside : outside)++;
     }
   }

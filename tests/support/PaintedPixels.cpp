@@ -86,6 +86,6 @@ std::string SaveLook(const TControl* C, const std::string& Name) {
   std::filesystem::create_directories(folder);
   const std::string file = (folder / LookFileName(Name)).string();
   const backend::Image image = PaintedPixels(C);
-  SavePngPixels(image.pixels.data(), image.width, image.height, image.width, file);
+  SavePng(image.View(), file);
   return file;
 }

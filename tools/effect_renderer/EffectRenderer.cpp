@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/Apng.h"
 #include "platform/graphics/Png.h"
-#include "tools/effect_renderer/Apng.h"
 #include "tools/effect_renderer/ContactSheet.h"
 #include "tools/effect_renderer/EffectStage.h"
 #include "tools/effect_renderer/RenderOptions.h"
@@ -36,13 +36,13 @@ void RunRegions(TEffectStage& stage, bool close) {
 // a failure to write ends the program instead of being shown and passed over by the loop.
 void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
   std::filesystem::create_directories(dir);
-  TPixels last;
+  backend::Image last;
   std::vector<std::vector<std::uint8_t>> frames;
   TApngWriter animation;
   auto keep = [&] {
-    TPixels screen = stage.Screen();
+    backend::Image screen = stage.Screen();
     if (!frames.empty() && screen == last) return;
-    frames.push_back(EncodePng(screen));
+    frames.push_back(EncodePng(screen.View(), TPngFilter::Sub));
     animation.AddPngFrame(frames.back(), kTickDelayMs);
     last = std::move(screen);
   };
@@ -68,7 +68,7 @@ void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
 // Frame `frame` of every type's show run (or the end of a run that is over before it).
 void RunSheet(TEffectStage& stage, const TRenderOptions& o) {
   const int factor = (o.Width + kSheetCellWidth - 1) / kSheetCellWidth;
-  std::vector<TPixels> cells;
+  std::vector<backend::Image> cells;
   std::vector<int> labels;
   for (int type = 1; type <= trevalo::kTypeCount && !Application->Terminated(); ++type) {
     bool taken = false;
@@ -82,8 +82,8 @@ void RunSheet(TEffectStage& stage, const TRenderOptions& o) {
     labels.push_back(type);
   }
   stage.OnTick = nullptr;
-  TPixels sheet = ContactSheet(cells, labels, kSheetColumns);
-  SavePngPixels(sheet.Data.data(), sheet.Width, sheet.Height, sheet.Width, o.SheetFile.c_str());
+  const backend::Image sheet = ContactSheet(cells, labels, kSheetColumns);
+  SavePng(sheet.View(), o.SheetFile.c_str());
   std::printf("wrote the contact sheet of frame %d of %zu types to %s\n", o.Frame, cells.size(),
               o.SheetFile.c_str());
 }

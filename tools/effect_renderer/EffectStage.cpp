@@ -99,9 +99,8 @@ void TEffectStage::PlayClose() {
   FClosing = false;
 }
 
-TPixels TEffectStage::Screen() const {
-  backend::Image shot = FBackend->Screenshot();
-  return TPixels{shot.width, shot.height, std::move(shot.pixels)};
+backend::Image TEffectStage::Screen() const {
+  return FBackend->Screenshot();
 }
 
 }  // namespace render

@@ -9,7 +9,6 @@
 
 #include "components/window_animation/Trevalo.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "tools/effect_renderer/Apng.h"
 
 namespace render {
 
@@ -47,7 +46,7 @@ class TEffectStage {
   // Closes the form: its OnClose calls Close(), which plays the close run.
   void PlayClose();
   // What the screen shows now.
-  TPixels Screen() const;
+  backend::Image Screen() const;
 
  private:
   void AfterTick(int before);

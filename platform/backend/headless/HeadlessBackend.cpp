@@ -58,7 +58,7 @@ void HeadlessBackend::DestroyWindow(WindowId window) {
   if (FImplicitGrab == window) FImplicitGrab = 0;
   if (FHover == window) FHover = 0;
   if (FMoveDrag && FMoveDrag->window == window) FMoveDrag.reset();
-  if (FLastPress.window == window) FLastPress = PressRecord{};
+  FDoubleClick.Forget(window);
   FWindows.erase(window);
   std::erase(FStacking, window);
   for (auto& [id, other] : FWindows) {
@@ -327,6 +327,11 @@ void HeadlessBackend::AdvanceClock(std::int64_t ms) {
 void HeadlessBackend::SetBlockWhenIdle(bool block) {
   std::lock_guard lock(FQueueLock);
   FBlockWhenIdle = block;
+}
+
+bool HeadlessBackend::InputCanArrive() const {
+  std::lock_guard lock(FQueueLock);
+  return FBlockWhenIdle;
 }
 
 void HeadlessBackend::Queue(Event event) {

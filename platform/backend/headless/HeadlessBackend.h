@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/InputRules.h"
 #include "platform/backend/headless/Scene.h"
 
 namespace backend {
@@ -59,14 +60,11 @@ class HeadlessBackend final : public Backend {
   static constexpr int kDefaultScreenWidth = 1280;
   static constexpr int kDefaultScreenHeight = 1024;
   static constexpr std::uint32_t kDefaultDesktopColor = 0x00008080;  // 0x00RRGGBB
-  static constexpr int kDoubleClickMs = 500;      // second press at most this much later
-  static constexpr int kDoubleClickDistance = 4;  // and at most this far in x and in y
 
   HeadlessBackend();
   ~HeadlessBackend() override;
 
   // --- Backend ---
-  const char* Name() const override { return "headless"; }
   int ScreenWidth() const override { return FScreenWidth; }
   int ScreenHeight() const override { return FScreenHeight; }
 
@@ -93,11 +91,15 @@ class HeadlessBackend final : public Backend {
   void GrabPointer(WindowId window) override;
   void ReleasePointer() override;
   void CursorPos(int& screen_x, int& screen_y) const override;
+  Image CaptureScreen(const Box& area) override { return CurrentScene().Compose(area); }
 
   bool PollEvent(Event& out) override;
   bool WaitEvent(Event& out, int timeout_ms) override;
   void Wake() override;
   std::int64_t NowMs() const override;
+  // Only when another thread feeds it (SetBlockWhenIdle(true)): injected input comes from the
+  // program itself, which cannot inject while it waits.
+  bool InputCanArrive() const override;
 
   void SetClipboardText(const std::string& text) override { FClipboard = text; }
   std::string GetClipboardText() override { return FClipboard; }
@@ -141,7 +143,6 @@ class HeadlessBackend final : public Backend {
   // --- Reading the screen ---
   Scene CurrentScene() const;
   Image Screenshot() const { return CurrentScene().Compose(); }
-  Image ScreenshotArea(const Box& area) const { return CurrentScene().Compose(area); }
   // The window under a screen point (topmost visible whose shape holds it), or 0.
   WindowId WindowAt(int screen_x, int screen_y) const;
 
@@ -184,13 +185,6 @@ class HeadlessBackend final : public Backend {
     CursorId cursor = 0;
     int presents = 0;
   };
-  struct PressRecord {
-    std::int64_t time_ms = 0;
-    int x = 0, y = 0;
-    MouseButton button = MouseButton::None;
-    WindowId window = 0;
-    bool completed_double = false;
-  };
   struct MoveDrag {
     WindowId window = 0;
     int start_x = 0, start_y = 0;  // pointer at the start
@@ -224,7 +218,7 @@ class HeadlessBackend final : public Backend {
   int FPointerX = 0, FPointerY = 0;
   unsigned FButtons = 0;  // kLeftButton... held
   unsigned FKeyMods = 0;  // kShift... held through KeyDown
-  PressRecord FLastPress;
+  DoubleClickRule FDoubleClick;  // presses in screen coordinates
   std::optional<MoveDrag> FMoveDrag;
   std::vector<CursorImage> FCursors;
   std::string FClipboard;

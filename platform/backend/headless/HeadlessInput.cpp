@@ -1,40 +1,11 @@
 // Input of the headless backend: the pointer (hit testing through shapes, grabs, enter and
 // leave, double clicks, moving a window by its caption) and the keyboard, injected by tests.
-#include <cstdlib>
-
 #include "platform/backend/VirtualKeys.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace backend {
 
 namespace {
-
-unsigned ButtonBit(MouseButton button) {
-  switch (button) {
-    case MouseButton::Left:
-      return kLeftButton;
-    case MouseButton::Right:
-      return kRightButton;
-    case MouseButton::Middle:
-      return kMiddleButton;
-    case MouseButton::None:
-      break;
-  }
-  return 0;
-}
-
-unsigned KeyModifier(int key) {
-  switch (key) {
-    case VK_SHIFT:
-      return kShift;
-    case VK_CONTROL:
-      return kControl;
-    case VK_MENU:
-      return kAlt;
-    default:
-      return 0;
-  }
-}
 
 // The virtual key that types `ch`, or 0 when there is none to report.
 int KeyOfChar(std::uint8_t ch) {
@@ -120,13 +91,7 @@ void HeadlessBackend::Press(MouseButton button, unsigned mods) {
   if (FClickToFocus && target != 0 && FGrab == 0 && FImplicitGrab == 0 && target != FActive) {
     RaiseWindow(target);
   }
-  const std::int64_t now = NowMs();
-  const bool is_double = target != 0 && !FLastPress.completed_double &&
-                         FLastPress.button == button && FLastPress.window == target &&
-                         now - FLastPress.time_ms <= kDoubleClickMs &&
-                         std::abs(FPointerX - FLastPress.x) <= kDoubleClickDistance &&
-                         std::abs(FPointerY - FLastPress.y) <= kDoubleClickDistance;
-  FLastPress = PressRecord{now, FPointerX, FPointerY, button, target, is_double};
+  const bool is_double = FDoubleClick.Press(NowMs(), FPointerX, FPointerY, button, target);
   FButtons |= bit;
   if (FImplicitGrab == 0) FImplicitGrab = target;
   const Window* w = Find(target);
@@ -206,7 +171,7 @@ void HeadlessBackend::CursorPos(int& screen_x, int& screen_y) const {
 // --- Keyboard ---
 
 void HeadlessBackend::KeyDown(int key, unsigned mods) {
-  FKeyMods |= KeyModifier(key);
+  FKeyMods |= ModifierOfKey(key);
   const Window* w = Find(FActive);
   if (w == nullptr) return;
   Event e = MakeEvent(EventType::KeyDown, w);
@@ -216,7 +181,7 @@ void HeadlessBackend::KeyDown(int key, unsigned mods) {
 }
 
 void HeadlessBackend::KeyUp(int key, unsigned mods) {
-  FKeyMods &= ~KeyModifier(key);
+  FKeyMods &= ~ModifierOfKey(key);
   const Window* w = Find(FActive);
   if (w == nullptr) return;
   Event e = MakeEvent(EventType::KeyUp, w);

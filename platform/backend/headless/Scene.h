@@ -4,7 +4,6 @@
 // costs only their lists, not a copy of the screen each.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,20 +11,6 @@
 #include "platform/backend/Backend.h"
 
 namespace backend {
-
-// 32-bit pixels 0x00RRGGBB, rows top first, `width` pixels per row.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-
-  Image() = default;
-  Image(int w, int h, std::uint32_t fill = 0)
-      : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  friend bool operator==(const Image&, const Image&) = default;
-};
 
 // One visible window as the scene shows it.
 struct SceneWindow {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/InputRules.h"
 #include "platform/backend/x11/DesktopOpener.h"
 #include "platform/backend/x11/ShapeClip.h"
 
@@ -34,8 +35,6 @@ struct FrameImageDeleter {
 
 class X11Backend final : public Backend {
  public:
-  static constexpr int kDoubleClickMs = 500;      // second press at most this much later
-  static constexpr int kDoubleClickDistance = 4;  // and at most this far in x and in y
   static constexpr int kClipboardTimeoutMs = 1000;
 
   // Opens the display named by DISPLAY; throws std::runtime_error when it cannot.
@@ -45,7 +44,6 @@ class X11Backend final : public Backend {
   X11Backend& operator=(const X11Backend&) = delete;
 
   // --- Backend ---
-  const char* Name() const override { return "x11"; }
   int ScreenWidth() const override;
   int ScreenHeight() const override;
 
@@ -68,11 +66,14 @@ class X11Backend final : public Backend {
   void GrabPointer(WindowId window) override;
   void ReleasePointer() override;
   void CursorPos(int& screen_x, int& screen_y) const override;
+  // Reads the root window through XGetImage, after the frames sent so far are up.
+  Image CaptureScreen(const Box& area) override;
 
   bool PollEvent(Event& out) override;
   bool WaitEvent(Event& out, int timeout_ms) override;
   void Wake() override;
   std::int64_t NowMs() const override;
+  bool InputCanArrive() const override { return true; }  // a user at the display
 
   void SetClipboardText(const std::string& text) override;
   std::string GetClipboardText() override;
@@ -113,13 +114,6 @@ class X11Backend final : public Backend {
     std::optional<ClippedShape> applied;
     Box reveal;  // shown by a new shape, to be put back from the frame before the next flush
     std::unique_ptr<FrameImage, FrameImageDeleter> frame;
-  };
-  struct PressRecord {
-    unsigned long time = 0;  // server time of the press
-    int x = 0, y = 0;
-    MouseButton button = MouseButton::None;
-    WindowId window = 0;
-    bool completed_double = false;
   };
   struct SelfMove {  // moving a window from the pointer where no window manager does it
     WindowId window = 0;
@@ -166,6 +160,7 @@ class X11Backend final : public Backend {
   Event MakeEvent(EventType type, const WindowState& w) const;
   void ReleaseAfterManagerMove(unsigned state, int x_root, int y_root);
   void Queue(const Event& e) { FQueue.push_back(e); }
+  std::int64_t PressClock(unsigned long server_time);
   void DrainWakePipe();
   bool WaitReadable(int timeout_ms, bool& woken);
 
@@ -199,7 +194,9 @@ class X11Backend final : public Backend {
   std::vector<XId> FCursors;  // by CursorId; 0 until a standard one is first used
   WindowId FGrab = 0;
   WindowId FFocus = 0;
-  PressRecord FLastPress;
+  DoubleClickRule FDoubleClick;  // presses in window coordinates, on the press clock
+  unsigned long FLastPressTime = 0;  // server time of the latest press
+  std::int64_t FPressClock = 0;      // that time without the wrap of the server's 32 bits
   std::optional<SelfMove> FSelfMove;
   // The window a window manager is moving: it keeps the button release, so the program gets one
   // made up from the first pointer event that shows the button up again.

@@ -1,5 +1,5 @@
 // Input, window-manager messages and waiting of the X11 backend.
-#include "platform/backend/VirtualKeys.h"
+#include "platform/backend/InputRules.h"
 #include "platform/backend/x11/KeyMap.h"
 #include "platform/backend/x11/X11Backend.h"
 #include "platform/backend/x11/XlibShadowed.h"
@@ -44,28 +44,6 @@ MouseButton ButtonOf(unsigned button) {
   }
 }
 
-unsigned ButtonBit(MouseButton button) {
-  switch (button) {
-    case MouseButton::Left:
-      return kLeftButton;
-    case MouseButton::Right:
-      return kRightButton;
-    case MouseButton::Middle:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
-// The modifier bit a modifier key itself changes, so that its KeyDown carries it and its KeyUp
-// does not (X reports the state from before the event).
-unsigned KeyModifierBit(int vk) {
-  if (vk == VK_SHIFT) return kShift;
-  if (vk == VK_CONTROL) return kControl;
-  if (vk == VK_MENU) return kAlt;
-  return 0;
-}
-
 bool IsKeypadSymbol(KeySym sym) {
   return sym >= XK_KP_Space && sym <= XK_KP_9;
 }
@@ -78,6 +56,14 @@ Event X11Backend::MakeEvent(EventType type, const WindowState& w) const {
   e.window = w.xid;
   e.time_ms = NowMs();
   return e;
+}
+
+// The server's 32-bit millisecond time of a press, made into a clock that does not wrap: it
+// moves on by the time since the press before, modulo 2^32.
+std::int64_t X11Backend::PressClock(unsigned long server_time) {
+  FPressClock += static_cast<std::int64_t>((server_time - FLastPressTime) & 0xFFFFFFFFUL);
+  FLastPressTime = server_time;
+  return FPressClock;
 }
 
 bool X11Backend::TakeQueued(Event& out) {
@@ -268,12 +254,7 @@ void X11Backend::TranslateButton(XEvent& xe, bool press) {
   e.modifiers = Modifiers(xb.state);
   e.modifiers = press ? (e.modifiers | ButtonBit(button)) : (e.modifiers & ~ButtonBit(button));
   if (press) {
-    const unsigned long elapsed = (xb.time - FLastPress.time) & 0xFFFFFFFFUL;
-    e.double_click = !FLastPress.completed_double && FLastPress.button == button &&
-                     FLastPress.window == w.xid && elapsed <= kDoubleClickMs &&
-                     std::abs(xb.x - FLastPress.x) <= kDoubleClickDistance &&
-                     std::abs(xb.y - FLastPress.y) <= kDoubleClickDistance;
-    FLastPress = PressRecord{xb.time, xb.x, xb.y, button, w.xid, e.double_click};
+    e.double_click = FDoubleClick.Press(PressClock(xb.time), xb.x, xb.y, button, w.xid);
   } else if (button == MouseButton::Left) {
     FSelfMove.reset();
   }
@@ -342,7 +323,7 @@ void X11Backend::TranslateKey(XEvent& xe, bool press) {
   e.x = xk.x, e.y = xk.y, e.screen_x = xk.x_root, e.screen_y = xk.y_root;
   e.key = vk;
   e.modifiers = Modifiers(xk.state);
-  const unsigned own = KeyModifierBit(vk);
+  const unsigned own = ModifierOfKey(vk);
   e.modifiers = press ? (e.modifiers | own) : (e.modifiers & ~own);
   if (vk != 0) Queue(e);
   if (!press || (xk.state & Mod1Mask)) return;  // Alt combinations type nothing

@@ -1,14 +1,10 @@
-// The effect renderer's own parts: its command line, the animated PNG and the contact sheet.
+// The effect renderer's own parts: its command line, the contact sheet and the stage.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <zlib.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/support/ExpectThrow.h"
-#include "tools/effect_renderer/Apng.h"
 #include "tools/effect_renderer/ContactSheet.h"
 #include "tools/effect_renderer/EffectStage.h"
 #include "tools/effect_renderer/RenderOptions.h"
@@ -17,42 +13,8 @@ using namespace render;
 
 namespace {
 
-struct Chunk {
-  std::string type;
-  std::vector<std::uint8_t> data;
-};
-
-std::uint32_t U32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-// The chunks of a PNG file, each CRC checked.
-std::vector<Chunk> Chunks(const std::vector<std::uint8_t>& file) {
-  std::vector<Chunk> out;
-  EXPECT_GE(file.size(), 8u);
-  for (std::size_t at = 8; at + 12 <= file.size();) {
-    const std::uint32_t length = U32(&file[at]);
-    Chunk c{std::string(reinterpret_cast<const char*>(&file[at + 4]), 4),
-            std::vector<std::uint8_t>(&file[at + 8], &file[at + 8] + length)};
-    EXPECT_EQ(U32(&file[at + 8 + length]), crc32(0, &file[at + 4], 4 + length)) << c.type;
-    out.push_back(std::move(c));
-    at += 12 + length;
-  }
-  return out;
-}
-
-TPixels Solid(int w, int h, std::uint32_t color) {
-  return TPixels{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, color)};
-}
-
-std::vector<std::uint8_t> ReadFile(const std::string& name) {
-  std::vector<std::uint8_t> bytes;
-  if (FILE* f = std::fopen(name.c_str(), "rb")) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<std::uint8_t>(c));
-    std::fclose(f);
-  }
-  return bytes;
+backend::Image Solid(int w, int h, std::uint32_t color) {
+  return backend::Image(w, h, color);
 }
 
 }  // namespace
@@ -102,54 +64,14 @@ TEST(RenderOptions, BadArgumentsAreNamed) {
     EXPECT_THROW_CONTAINING(ParseRenderOptions(c.args), EUsageError, c.mentions) << c.args[0];
 }
 
-TEST(Apng, FramesInOrderAndTheFirstIsTheDefaultImage) {
-  TApngWriter writer;
-  writer.AddFrame(Solid(5, 4, 0x00FF0000), 10);
-  writer.AddFrame(Solid(5, 4, 0x0000FF00), 10);
-  writer.AddFrame(Solid(5, 4, 0x000000FF), 30);
-  EXPECT_THROW(writer.AddFrame(Solid(4, 4, 0), 10), EInvalidGraphic);
-  const std::string file = testing::TempDir() + "trevalo-apng-test.png";
-  writer.Save(file);
-  const std::vector<std::uint8_t> bytes = ReadFile(file);
-
-  std::vector<std::string> order;
-  std::vector<std::uint32_t> sequence;
-  for (const Chunk& c : Chunks(bytes)) {
-    order.push_back(c.type);
-    if (c.type == "acTL") {
-      EXPECT_EQ(U32(c.data.data()), 3u);  // frames
-    }
-    if (c.type == "fcTL" || c.type == "fdAT") sequence.push_back(U32(c.data.data()));
-    if (c.type == "fcTL") {
-      EXPECT_EQ(U32(&c.data[4]), 5u);  // width
-    }
-  }
-  EXPECT_EQ(order, (std::vector<std::string>{"IHDR", "acTL", "fcTL", "IDAT", "fcTL", "fdAT", "fcTL",
-                                             "fdAT", "IEND"}));
-  EXPECT_EQ(sequence, (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
-
-  // An ordinary PNG reader sees the first frame.
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  EXPECT_EQ(image.width, 5u);
-  EXPECT_EQ(rgb[0], 0xFF);
-  EXPECT_EQ(rgb[1], 0x00);
-  std::remove(file.c_str());
-}
-
 TEST(ContactSheet, CellsUnderTheirLabels) {
-  std::vector<TPixels> cells = {Solid(10, 6, 0x00112233), Solid(10, 6, 0x00445566),
-                                Solid(10, 6, 0x00778899)};
-  TPixels sheet = ContactSheet(cells, {1, 2, 3}, 2);
+  std::vector<backend::Image> cells = {Solid(10, 6, 0x00112233), Solid(10, 6, 0x00445566),
+                                       Solid(10, 6, 0x00778899)};
+  backend::Image sheet = ContactSheet(cells, {1, 2, 3}, 2);
   // Two columns, two rows: 8 + 2 * (10 + 8) wide, 8 + 2 * (21 + 6 + 8) high.
-  ASSERT_EQ(sheet.Width, 44);
-  ASSERT_EQ(sheet.Height, 78);
-  auto at = [&](int x, int y) { return sheet.Data[static_cast<std::size_t>(y) * sheet.Width + x]; };
+  ASSERT_EQ(sheet.width, 44);
+  ASSERT_EQ(sheet.height, 78);
+  auto at = [&](int x, int y) { return sheet.At(x, y); };
   EXPECT_EQ(at(8, 8 + 21), 0x00112233u);
   EXPECT_EQ(at(26 + 9, 8 + 21 + 5), 0x00445566u);
   EXPECT_EQ(at(8, 43 + 21), 0x00778899u);
@@ -159,15 +81,14 @@ TEST(ContactSheet, CellsUnderTheirLabels) {
 }
 
 TEST(ContactSheet, ShrinkAveragesBlocks) {
-  TPixels image{4,
-                2,
-                {0x00000000, 0x00FFFFFF, 0x00102030, 0x00102030, 0x00FFFFFF, 0x00000000, 0x00102030,
-                 0x00102030}};
-  TPixels small = Shrink(image, 2);
-  ASSERT_EQ(small.Width, 2);
-  ASSERT_EQ(small.Height, 1);
-  EXPECT_EQ(small.Data[0], 0x007F7F7Fu);
-  EXPECT_EQ(small.Data[1], 0x00102030u);
+  backend::Image image(4, 2);
+  image.pixels = {0x00000000, 0x00FFFFFF, 0x00102030, 0x00102030,
+                  0x00FFFFFF, 0x00000000, 0x00102030, 0x00102030};
+  backend::Image small = Shrink(image, 2);
+  ASSERT_EQ(small.width, 2);
+  ASSERT_EQ(small.height, 1);
+  EXPECT_EQ(small.pixels[0], 0x007F7F7Fu);
+  EXPECT_EQ(small.pixels[1], 0x00102030u);
 }
 
 TEST(EffectStage, RegionLinesOfAWholeShowAndCloseRun) {

@@ -13,7 +13,9 @@ TEST(HeadlessClock, WaitWithNothingQueuedJumpsByTheTimeout) {
   EXPECT_FALSE(b.WaitEvent(e, 10));
   EXPECT_FALSE(b.WaitEvent(e, 250));
   EXPECT_EQ(b.NowMs(), 260);
-  // A wait without a limit finds the program idle: it returns at once and time stands still.
+  // A wait without a limit finds the program idle: no input can arrive, so it returns at once
+  // and time stands still.
+  EXPECT_FALSE(b.InputCanArrive());
   EXPECT_FALSE(b.WaitEvent(e, -1));
   EXPECT_FALSE(b.WaitEvent(e, 0));
   EXPECT_EQ(b.NowMs(), 260);

@@ -57,15 +57,15 @@ TEST_F(HeadlessScreen, ScreenshotComposesWindowsThroughTheirShapesInZOrder) {
 }
 
 TEST_F(HeadlessScreen, AreaIsCutFromTheScreenAndClippedToIt) {
-  const Image area = b.ScreenshotArea(Box{8, 8, 16, 12});
+  const Image area = b.CaptureScreen(Box{8, 8, 16, 12});
   ASSERT_EQ(area.width, 8);
   ASSERT_EQ(area.height, 4);
   EXPECT_EQ(area.At(0, 0), kRed);   // screen (8, 8)
   EXPECT_EQ(area.At(2, 2), kBlue);  // screen (10, 10)
-  const Image edge = b.ScreenshotArea(Box{60, 40, 100, 100});
+  const Image edge = b.CaptureScreen(Box{60, 40, 100, 100});
   EXPECT_EQ(edge.width, 4);
   EXPECT_EQ(edge.height, 8);
-  EXPECT_EQ(b.ScreenshotArea(Box{100, 100, 120, 120}).pixels.size(), 0u);
+  EXPECT_EQ(b.CaptureScreen(Box{100, 100, 120, 120}).pixels.size(), 0u);
 }
 
 TEST_F(HeadlessScreen, AnEmptyShapeShowsNothingAndNoShapeShowsTheWholeWindow) {

@@ -11,6 +11,7 @@ namespace {
 TEST(HeadlessThreads, WakeFromAnotherThreadEndsABlockedWait) {
   HeadlessBackend b;
   b.SetBlockWhenIdle(true);
+  EXPECT_TRUE(b.InputCanArrive());
   std::thread other([&] { b.Wake(); });
   Event e;
   EXPECT_FALSE(b.WaitEvent(e, -1));  // returns once the other thread has woken it

@@ -1,6 +1,9 @@
 // Modal loops, closing and the application loop: other forms disabled and restored, a second
 // close request while the first one waits, forms freed only after their handlers, Terminate
-// ending every nested loop, and exceptions shown while the loop goes on.
+// ending every nested loop, exceptions shown while the loop goes on, and the end of an idle
+// run where no input can arrive.
+#include <thread>
+
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -199,6 +202,19 @@ TEST(ApplicationOptions, QuitAfterEndsTheRunAfterThatMuchBackendTime) {
   const char* bad[] = {"prog", "--quit-after=soon"};
   EXPECT_THROW(Application->Initialize(2, const_cast<char**>(bad)), Exception);
   Application->Reset();
+}
+
+using ApplicationIdle = HostTest;
+
+TEST_F(ApplicationIdle, EndsWhenNoInputCanArriveAndWaitsWhileAnotherThreadFeedsTheBackend) {
+  hb->SetBlockWhenIdle(true);  // another thread may post input: a wake-up is no reason to end
+  std::thread other([] { WakeMainThread(); });
+  Application->HandleMessage();
+  other.join();
+  EXPECT_FALSE(Application->Terminated());
+  hb->SetBlockWhenIdle(false);  // nothing can ever arrive now
+  Application->HandleMessage();
+  EXPECT_TRUE(Application->Terminated());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The library's forms on a real X server: a click injected through the server reaches a
-// button on a form, and a window animation run shapes the form's real window frame by frame.
+// button on a form, a screen capture shows the form, and a window animation run shapes the
+// form's real window frame by frame.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "platform/backend/x11/X11Backend.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowRgn.h"
+#include "platform/graphics/Png.h"
 #include "platform/stdctrls/TButton.h"
 #include "tests/platform/x11/RawDisplay.h"
 
@@ -80,6 +83,26 @@ TEST_F(X11FormTest, InjectedClickReachesAButton) {
   FRaw.Click(p.x, p.y);
   EXPECT_TRUE(Pump([&] { return clicks > 0; }));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(X11FormTest, ScreenCaptureWritesWhatTheServerShows) {
+  auto* form = new TForm(Application);
+  form->SetBounds(100, 120, 200, 150);
+  form->SetColor(clLime);
+  form->Show();
+  const WindowId w = form->Surface()->Window();
+  ASSERT_TRUE(Pump([&] { return FRaw.Viewable(w); }));
+  Pump([] { return false; }, 200);  // let the first paint and exposure settle
+
+  const std::string file = ::testing::TempDir() + "trevalo-x11-capture.png";
+  SaveScreenAreaToPng(file, Bounds(90, 110, 220, 170));
+  TBitmap shot;
+  LoadPng(shot, file);
+  ASSERT_EQ(shot.Width(), 220);
+  ASSERT_EQ(shot.Height(), 170);
+  const TPoint client = form->ClientToScreen({100, 100});
+  EXPECT_EQ(shot.ScanLine(client.y - 110)[client.x - 90], ColorToPixel(clLime));
+  std::remove(file.c_str());
 }
 
 TEST_F(X11FormTest, AnimationRunShapesTheRealWindow) {

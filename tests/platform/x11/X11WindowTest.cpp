@@ -153,6 +153,43 @@ TEST_F(X11WindowTest, ExposedPartsComeBackFromTheLastFrame) {
   EXPECT_EQ(PixelAt(FRaw, w, 40, 30), 0x123456u);
 }
 
+TEST_F(X11WindowTest, CaptureReadsTheScreenThroughShapesAndClipsToIt) {
+  const Box area{90, 70, 150, 120};
+  const Image before = FBackend->CaptureScreen(area);
+  ASSERT_EQ(before.width, 60);
+  ASSERT_EQ(before.height, 50);
+  // A 40 x 30 window at (100, 80): red on the left, a colour of three distinct channels on the
+  // right; shaped to its left half where the server can shape.
+  const WindowId w = ShowWindowAt(100, 80, 40, 30);
+  std::vector<std::uint32_t> pixels(40 * 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) pixels[y * 40 + x] = x < 20 ? 0xFF0000 : 0x123456;
+  FBackend->Present(w, {40, 30, 40, pixels.data()}, {0, 0, 40, 30});
+  const bool shaped = FBackend->HasShapeExtension();
+  if (shaped) FBackend->SetShape(w, std::vector<Box>{{0, 0, 20, 30}});
+
+  const Image after = FBackend->CaptureScreen(area);
+  ASSERT_EQ(after.width, 60);
+  EXPECT_EQ(after.At(10 + 5, 10 + 5), 0xFF0000u);  // the window's left half
+  EXPECT_EQ(after.At(10 + 30, 10 + 20), shaped ? before.At(10 + 30, 10 + 20) : 0x123456u);
+  EXPECT_EQ(after.At(5, 5), before.At(5, 5));  // beside the window
+  EXPECT_EQ(after.At(59, 49), before.At(59, 49));
+  if (shaped) {
+    FBackend->SetShape(w, std::nullopt);
+    // Without shared memory the program repaints what the shape reveals.
+    FBackend->Present(w, {40, 30, 40, pixels.data()}, {0, 0, 40, 30});
+    EXPECT_EQ(FBackend->CaptureScreen({130, 95, 131, 96}).pixels,
+              std::vector<std::uint32_t>{0x123456u});
+  }
+
+  // Clipped to the screen; nothing at all outside it.
+  const Image corner = FBackend->CaptureScreen({-10, -10, 5, 5});
+  EXPECT_EQ(corner.width, 5);
+  EXPECT_EQ(corner.height, 5);
+  const int right = FBackend->ScreenWidth();
+  EXPECT_TRUE(FBackend->CaptureScreen({right, 0, right + 10, 10}).Empty());
+}
+
 TEST_F(X11WindowTest, TopLevelHintsBeforeMapping) {
   WindowParams owner_params;
   owner_params.title = "Owner";
