@@ -31,9 +31,28 @@ struct Box {
 using Shape = std::optional<std::vector<Box>>;
 
 // The standard cursors; programs add their own with RegisterCursor.
-enum class StandardCursor { Arrow, IBeam, Wait, Cross, UpArrow, SizeAll, SizeNWSE, SizeNESW,
-                            SizeWE, SizeNS, No, HandPoint, Drag, NoDrop, HSplit, VSplit,
-                            AppStart, Help, MultiDrag, SqlWait };
+enum class StandardCursor {
+  Arrow,
+  IBeam,
+  Wait,
+  Cross,
+  UpArrow,
+  SizeAll,
+  SizeNWSE,
+  SizeNESW,
+  SizeWE,
+  SizeNS,
+  No,
+  HandPoint,
+  Drag,
+  NoDrop,
+  HSplit,
+  VSplit,
+  AppStart,
+  Help,
+  MultiDrag,
+  SqlWait
+};
 
 // A two-colour cursor image: `width` x `height` pixels, each 0 transparent, 1 black, 2 white,
 // row-major top first.
@@ -50,17 +69,17 @@ enum class EventType {
   Wheel,
   KeyDown,
   KeyUp,
-  Char,          // a character typed (8-bit Windows-1252 code in `ch`)
+  Char,  // a character typed (8-bit Windows-1252 code in `ch`)
   MouseEnter,
   MouseLeave,
   Expose,        // part of the window must be presented again (`box`)
   CloseRequest,  // the window manager's or the user's close command
   FocusIn,
   FocusOut,
-  Moved,         // the window moved on the screen (`x`, `y` = new outer top-left)
+  Moved,  // the window moved on the screen (`x`, `y` = new outer top-left)
   Iconified,
   Restored,
-  CaptureLost,   // a pointer grab ended without the program releasing it
+  CaptureLost,  // a pointer grab ended without the program releasing it
 };
 
 enum Modifier : unsigned {
@@ -80,19 +99,19 @@ struct Event {
   int x = 0, y = 0;                // pointer in window coordinates (outer top-left is 0, 0)
   int screen_x = 0, screen_y = 0;  // pointer on the screen
   MouseButton button = MouseButton::None;
-  bool double_click = false;       // ButtonDown that completes a double click
-  unsigned modifiers = 0;          // Modifier bits held when the event happened
-  int key = 0;                     // virtual key code (VirtualKeys.h) for KeyDown/KeyUp
-  std::uint8_t ch = 0;             // Char: the typed character
-  int wheel_delta = 0;             // Wheel: +120 per notch away from the user
-  Box box;                         // Expose: the damaged area
-  std::int64_t time_ms = 0;        // backend clock when the event happened
+  bool double_click = false;  // ButtonDown that completes a double click
+  unsigned modifiers = 0;     // Modifier bits held when the event happened
+  int key = 0;                // virtual key code (VirtualKeys.h) for KeyDown/KeyUp
+  std::uint8_t ch = 0;        // Char: the typed character
+  int wheel_delta = 0;        // Wheel: +120 per notch away from the user
+  Box box;                    // Expose: the damaged area
+  std::int64_t time_ms = 0;   // backend clock when the event happened
 };
 
 struct WindowParams {
-  std::string title;  // 8-bit Windows-1252 text
+  std::string title;                             // 8-bit Windows-1252 text
   int left = 0, top = 0, width = 1, height = 1;  // outer bounds on the screen
-  WindowId transient_for = 0;  // the owner window of a modal form
+  WindowId transient_for = 0;                    // the owner window of a modal form
 };
 
 class Backend {

@@ -97,8 +97,8 @@ void TApngWriter::Save(const AnsiString& FileName) const {
     PutU32(fctl, 0);  // x offset
     PutU32(fctl, 0);  // y offset
     PutDelay(fctl, FFrames[i].DelayMs);
-    fctl.push_back(0);   // dispose: none
-    fctl.push_back(0);   // blend: source
+    fctl.push_back(0);  // dispose: none
+    fctl.push_back(0);  // blend: source
     PutChunk(out, "fcTL", fctl);
     if (i == 0) {
       PutChunk(out, "IDAT", FFrames[i].ImageData);

@@ -67,8 +67,8 @@ void WriteFileBytes(const AnsiString& FileName, std::span<const std::uint8_t> By
   const bool closed = std::fclose(f) == 0;
   if (!closed && error == 0) error = errno;
   if (written && closed) return;
-  throw EFCreateError("Cannot write file \"" + FileName + "\": " +
-                      std::strerror(error != 0 ? error : EIO));
+  throw EFCreateError("Cannot write file \"" + FileName +
+                      "\": " + std::strerror(error != 0 ? error : EIO));
 }
 
 void LoadPng(TBitmap& Bitmap, const AnsiString& FileName) {

@@ -216,8 +216,8 @@ class HeadlessBackend final : public Backend {
   WindowId FImplicitGrab = 0;
   WindowId FHover = 0;
   int FPointerX = 0, FPointerY = 0;
-  unsigned FButtons = 0;  // kLeftButton... held
-  unsigned FKeyMods = 0;  // kShift... held through KeyDown
+  unsigned FButtons = 0;         // kLeftButton... held
+  unsigned FKeyMods = 0;         // kShift... held through KeyDown
   DoubleClickRule FDoubleClick;  // presses in screen coordinates
   std::optional<MoveDrag> FMoveDrag;
   std::vector<CursorImage> FCursors;

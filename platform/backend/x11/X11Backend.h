@@ -194,7 +194,7 @@ class X11Backend final : public Backend {
   std::vector<XId> FCursors;  // by CursorId; 0 until a standard one is first used
   WindowId FGrab = 0;
   WindowId FFocus = 0;
-  DoubleClickRule FDoubleClick;  // presses in window coordinates, on the press clock
+  DoubleClickRule FDoubleClick;      // presses in window coordinates, on the press clock
   unsigned long FLastPressTime = 0;  // server time of the latest press
   std::int64_t FPressClock = 0;      // that time without the wrap of the server's 32 bits
   std::optional<SelfMove> FSelfMove;

@@ -26,9 +26,8 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 bool HoldsPixelWords(const XImage& image) {
   const int one = 1;
   const bool little_endian = *reinterpret_cast<const char*>(&one) == 1;
-  return image.bits_per_pixel == 32 && image.red_mask == 0xFF0000 &&
-         image.green_mask == 0xFF00 && image.blue_mask == 0xFF &&
-         image.byte_order == (little_endian ? LSBFirst : MSBFirst);
+  return image.bits_per_pixel == 32 && image.red_mask == 0xFF0000 && image.green_mask == 0xFF00 &&
+         image.blue_mask == 0xFF && image.byte_order == (little_endian ? LSBFirst : MSBFirst);
 }
 
 void CopyPixels(const XImage& shot, Image& out) {

@@ -55,7 +55,8 @@ backend::Image Pattern(int w, int h) {
   backend::Image image(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      image.At(x, y) = static_cast<std::uint32_t>((x * 37 & 0xFF) << 16 | (y * 53 & 0xFF) << 8 | (x * y & 0xFF));
+      image.At(x, y) =
+          static_cast<std::uint32_t>((x * 37 & 0xFF) << 16 | (y * 53 & 0xFF) << 8 | (x * y & 0xFF));
   return image;
 }
 
@@ -161,8 +162,8 @@ TEST(Apng, DelaysKeepTheirLengthBeyondSixteenBitsOfMilliseconds) {
     int delayMs;
     std::uint16_t numerator, denominator;
   };
-  const Case cases[] = {{20, 20, 1000},      {65535, 65535, 1000},   {65536, 6554, 100},
-                        {90000, 9000, 100},  {3600000, 36000, 10},   {-5, 0, 1000},
+  const Case cases[] = {{20, 20, 1000},        {65535, 65535, 1000}, {65536, 6554, 100},
+                        {90000, 9000, 100},    {3600000, 36000, 10}, {-5, 0, 1000},
                         {2000000000, 65535, 1}};
   TApngWriter writer;
   for (const Case& c : cases) writer.AddFrame(backend::Image(2, 2).View(), c.delayMs);
