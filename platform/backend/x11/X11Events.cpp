@@ -8,7 +8,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 
 // Xlib last: its macros would break the headers above.
 #include <X11/Xatom.h>
@@ -323,6 +322,8 @@ void X11Backend::TranslateKey(XEvent& xe, bool press) {
   e.x = xk.x, e.y = xk.y, e.screen_x = xk.x_root, e.screen_y = xk.y_root;
   e.key = vk;
   e.modifiers = Modifiers(xk.state);
+  // X reports the state from before the event: a modifier key's own bit is set by its KeyDown
+  // and cleared by its KeyUp.
   const unsigned own = ModifierOfKey(vk);
   e.modifiers = press ? (e.modifiers | own) : (e.modifiers & ~own);
   if (vk != 0) Queue(e);
