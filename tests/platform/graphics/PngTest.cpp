@@ -9,6 +9,7 @@
 
 #include "platform/graphics/Apng.h"
 #include "platform/graphics/Png.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace {
 
@@ -106,19 +107,10 @@ TEST(Png, AViewWithAWiderStrideAndABitmapAreWrittenAsTheyShow) {
 
 TEST(Png, FailuresNameTheFile) {
   const std::string missingFolder = Temp("trevalo-no-such-folder/out.png");
-  try {
-    SavePng(Pattern(2, 2).View(), missingFolder);
-    FAIL() << "wrote into a folder that does not exist";
-  } catch (const EFCreateError& e) {
-    EXPECT_NE(e.Message().find(missingFolder), std::string::npos) << e.Message();
-    EXPECT_NE(e.Message().find("No such file or directory"), std::string::npos) << e.Message();
-  }
-  try {
-    SavePng(TBitmap(), Temp("trevalo-empty.png"));
-    FAIL() << "saved an empty picture";
-  } catch (const EFCreateError& e) {
-    EXPECT_NE(e.Message().find("trevalo-empty.png"), std::string::npos) << e.Message();
-  }
+  EXPECT_THROW_CONTAINING(SavePng(Pattern(2, 2).View(), missingFolder), EFCreateError,
+                          missingFolder + "\": No such file or directory");
+  EXPECT_THROW_CONTAINING(SavePng(TBitmap(), Temp("trevalo-empty.png")), EFCreateError,
+                          "trevalo-empty.png");
   EXPECT_THROW(EncodePng(backend::PixelView{}), EInvalidGraphic);
 }
 
