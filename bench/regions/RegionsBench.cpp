@@ -76,7 +76,7 @@ void BM_PixmanXorEllipseWithFull(benchmark::State& state) {
 }
 BENCHMARK(BM_PixmanXorEllipseWithFull)->Unit(benchmark::kMicrosecond);
 
-// The window animation's turn, through the classic calls as it makes them: about the centre
+// The window animation's turn, through the region calls as it makes them: about the centre
 // of the bounding box, with cos and sin stored as floats.
 void BM_TurnEllipse37Degrees(benchmark::State& state) {
   double a = 37.0 / 180 * std::numbers::pi;

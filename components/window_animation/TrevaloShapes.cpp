@@ -136,9 +136,10 @@ HRGN Poly(std::initializer_list<TPoint> points) {
 HRGN Tri(TPoint a, TPoint b, TPoint c) {
   return Poly({a, b, c});
 }
-int h(int v) {
+// Half of v, truncated towards zero.
+int Half(int v) {
   return v / 2;
-}  // truncates towards zero
+}
 
 }  // namespace
 
@@ -227,10 +228,10 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
                  {W2 + X, H2 - Y}}));
       break;
     case 22:
-      f.Or(Tri({W2 - h(X), 0}, {W2, Y}, {W2 + h(X), 0}));
-      f.Or(Tri({h(W2 - X), H}, {h(W2), H - Y}, {h(W2 + X), H}));
-      f.Or(Tri({h(W + W2 - X), H}, {h(W + W2), H - Y}, {h(W + W2 + X), H}));
-      f.Or(Tri({0, 0}, {0, Y}, {h(X), 0})).Or(Tri({W, 0}, {W, Y}, {W - h(X), 0}));
+      f.Or(Tri({W2 - Half(X), 0}, {W2, Y}, {W2 + Half(X), 0}));
+      f.Or(Tri({Half(W2 - X), H}, {Half(W2), H - Y}, {Half(W2 + X), H}));
+      f.Or(Tri({Half(W + W2 - X), H}, {Half(W + W2), H - Y}, {Half(W + W2 + X), H}));
+      f.Or(Tri({0, 0}, {0, Y}, {Half(X), 0})).Or(Tri({W, 0}, {W, Y}, {W - Half(X), 0}));
       break;
     case 24:
       f.Or(Rect(0, 0, W, H)).Xor(Ellipse(X - Q, Y - R, W - X + Q, H - Y + R));
@@ -243,10 +244,10 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
       ends = Y >= H2 / 2.0;
       break;
     case 26:
-      f.Or(Tri({0, H2 - h(Y)}, {X, H2}, {0, H2 + h(Y)}));
-      f.Or(Tri({W, h(H2 - Y)}, {W - X, h(H2)}, {W, h(H2 + Y)}));
-      f.Or(Tri({W, h(H + H2 - Y)}, {W - X, h(H + H2)}, {W, h(H + H2 + Y)}));
-      f.Or(Tri({0, 0}, {X, 0}, {0, h(Y)})).Or(Tri({0, H}, {X, H}, {0, H - h(Y)}));
+      f.Or(Tri({0, H2 - Half(Y)}, {X, H2}, {0, H2 + Half(Y)}));
+      f.Or(Tri({W, Half(H2 - Y)}, {W - X, Half(H2)}, {W, Half(H2 + Y)}));
+      f.Or(Tri({W, Half(H + H2 - Y)}, {W - X, Half(H + H2)}, {W, Half(H + H2 + Y)}));
+      f.Or(Tri({0, 0}, {X, 0}, {0, Half(Y)})).Or(Tri({0, H}, {X, H}, {0, H - Half(Y)}));
       break;
     case 28:
       f.Or(Tri({W2, H2}, {W2 + X, H2 - Y}, {W2 - X, H2 - Y}));

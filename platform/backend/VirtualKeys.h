@@ -1,4 +1,5 @@
-// Virtual key codes that keyboard events carry (the classic platform's numbering).
+// Virtual key codes that keyboard events carry. The numbers are fixed (VK_RETURN = 13, VK_F1 =
+// 112, letters and digits their upper-case character codes), so code may compare with numbers.
 #pragma once
 
 constexpr int VK_BACK = 8;

@@ -4,7 +4,7 @@
 #include "platform/controls/LoopInternal.h"
 
 TShiftState GetShiftState() {
-  unsigned m = loop::S().modifiers;
+  unsigned m = loop::LoopState().modifiers;
   TShiftState s;
   if (m & backend::kShift) s << ssShift;
   if (m & backend::kControl) s << ssCtrl;

@@ -10,7 +10,7 @@
 
 #include "platform/controls/Cursors.h"
 
-// The program's module, as the classic calls name it.
+// The program's module, the first argument of LoadCursor and of the resource calls.
 using HINSTANCE = std::intptr_t;
 constexpr HINSTANCE HInstance = 0;
 

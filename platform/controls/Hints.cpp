@@ -28,26 +28,27 @@ struct HintState {
   THintWatcher* watcher = nullptr;
 };
 
-HintState& H() {
+// The state of the one hint, pending, shown or none, made on first use.
+HintState& CurrentHint() {
   static HintState h;
   return h;
 }
 
 void StopTimer() {
-  if (H().timer != 0) KillTimer(H().timer);
-  H().timer = 0;
+  if (CurrentHint().timer != 0) KillTimer(CurrentHint().timer);
+  CurrentHint().timer = 0;
 }
 
 void Arm(int Ms, void (*Then)()) {
   StopTimer();
-  H().timer = ArmTimer(static_cast<unsigned>(Ms > 0 ? Ms : 1), [Then] {
+  CurrentHint().timer = ArmTimer(static_cast<unsigned>(Ms > 0 ? Ms : 1), [Then] {
     StopTimer();
     Then();
   });
 }
 
 void HideWindow() {
-  HintState& h = H();
+  HintState& h = CurrentHint();
   if (h.window != nullptr) {
     THintWindow* w = h.window;
     h.window = nullptr;
@@ -64,11 +65,11 @@ bool WantsHint(TControl* C) {
 
 void HidePauseOver() {
   HideWindow();
-  H().control = nullptr;
+  CurrentHint().control = nullptr;
 }
 
 void PauseOver() {
-  HintState& h = H();
+  HintState& h = CurrentHint();
   TControl* c = h.control;
   if (c == nullptr || c != GetMouseControl() || !WantsHint(c)) {
     h.control = nullptr;
@@ -87,9 +88,9 @@ void PauseOver() {
 
 void THintWatcher::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == H().window) {
-    H().window = nullptr;
-    H().shown = false;
+  if (Operation == opRemove && AComponent == CurrentHint().window) {
+    CurrentHint().window = nullptr;
+    CurrentHint().shown = false;
   }
 }
 
@@ -105,14 +106,14 @@ AnsiString GetShortHint(const AnsiString& Hint) {
 }
 
 THintWindow* ShownHintWindow() {
-  return H().window;
+  return CurrentHint().window;
 }
 TControl* HintControl() {
-  return H().control;
+  return CurrentHint().control;
 }
 
 void HintMouseControlChanged(TControl* Control) {
-  HintState& h = H();
+  HintState& h = CurrentHint();
   if (Control == h.control) return;
   StopTimer();
   HideWindow();
@@ -125,7 +126,7 @@ void HintMouseControlChanged(TControl* Control) {
 void CancelHint() {
   StopTimer();
   HideWindow();
-  H().control = nullptr;
+  CurrentHint().control = nullptr;
 }
 
 // --- THintWindow --------------------------------------------------------------------------------

@@ -66,7 +66,7 @@ void TranslatePointer(TWindowSurface* Surface, const Event& e) {
   if (e.type == EventType::ButtonDown) CancelHint();
   UINT msg = e.type == EventType::MouseMove ? WM_MOUSEMOVE : ButtonMessage(e);
   WPARAM keys = MouseKeys(e.modifiers);
-  if (TControl* capture = loop::S().capture) {
+  if (TControl* capture = loop::LoopState().capture) {
     TWinControl* w = CaptureWindow(capture);
     if (w != nullptr) PostTo(w, msg, keys, PointToLParam(w->ScreenToClient(screen)), e);
     return;
@@ -105,7 +105,7 @@ void TranslateKey(TWindowSurface* Surface, const Event& e) {
 }
 
 void LoseCapture() {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   TControl* c = s.capture;
   if (c == nullptr) return;
   s.capture = nullptr;
@@ -159,7 +159,7 @@ TControl* ControlAtScreen(TPoint ScreenPos, bool AllowDisabled) {
 }
 
 void UpdateMouseControl(TPoint ScreenPos) {
-  auto& s = S();
+  auto& s = LoopState();
   TControl* now = ControlAtScreen(ScreenPos, true);
   if (now == s.mouseControl) return;
   TControl* old = s.mouseControl;
@@ -173,7 +173,7 @@ void UpdateMouseControl(TPoint ScreenPos) {
 }
 
 void ForgetControl(TControl* Control) {
-  auto& s = S();
+  auto& s = LoopState();
   if (s.capture == Control) {
     s.capture = nullptr;
     backend::CurrentBackend().ReleasePointer();
@@ -182,7 +182,7 @@ void ForgetControl(TControl* Control) {
 }
 
 void TranslateEvent(const Event& e) {
-  auto& s = S();
+  auto& s = LoopState();
   switch (e.type) {
     case EventType::MouseMove:
     case EventType::ButtonDown:
@@ -239,5 +239,5 @@ TControl* FindDragTarget(TPoint Pos, bool AllowDisabled) {
 }
 
 TControl* GetMouseControl() {
-  return loop::S().mouseControl;
+  return loop::LoopState().mouseControl;
 }

@@ -49,7 +49,8 @@ struct State {
   bool dropNextChar = false;
 };
 
-State& S();
+// The process-wide loop state, made on first use.
+State& LoopState();
 
 HWND RegisterHandle(TWinControl* Control);
 void UnregisterHandle(HWND Handle);

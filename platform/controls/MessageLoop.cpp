@@ -22,7 +22,7 @@ bool Matches(const TMsg& m, HWND hWnd, UINT FilterMin, UINT FilterMax) {
 }
 
 bool TakeQueued(TMsg& Msg, HWND hWnd, UINT FilterMin, UINT FilterMax, UINT RemoveMsg) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   std::lock_guard<std::mutex> guard(s.lock);
   for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
     if (!Matches(*it, hWnd, FilterMin, FilterMax)) continue;
@@ -34,7 +34,7 @@ bool TakeQueued(TMsg& Msg, HWND hWnd, UINT FilterMin, UINT FilterMax, UINT Remov
 }
 
 bool QueueEmpty() {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   std::lock_guard<std::mutex> guard(s.lock);
   return s.posted.empty() && s.invalidations.empty();
 }
@@ -42,7 +42,7 @@ bool QueueEmpty() {
 // Due times count on the clock of one backend. When another backend was installed (tests do
 // that), every armed timer starts a full interval afresh on the new clock.
 void RebaseTimers(bool Always) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   const backend::Backend* now = &backend::CurrentBackend();
   if (!Always && s.timerClock == now) return;
   s.timerClock = now;
@@ -58,7 +58,7 @@ void RebaseTimers(bool Always) {
 // no burst).
 bool PostDueTimers() {
   RebaseTimers(false);
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   std::int64_t now = GetTickCount64();
   std::vector<std::pair<std::int64_t, std::uint64_t>> due;
   for (auto& [id, t] : s.timers)
@@ -85,7 +85,7 @@ bool IsMouseMessage(UINT m) {
 }
 
 void DispatchTimer(const TMsg& Msg) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   auto it = s.timers.find(static_cast<std::uint64_t>(Msg.wParam));
   if (it == s.timers.end() || !it->second.queued) return;  // killed or re-armed meanwhile
   it->second.queued = false;
@@ -111,7 +111,7 @@ LRESULT DialogMask(Word Key) {
 }
 
 void DispatchKeyDown(TWinControl* Target, const TMsg& Msg) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   s.dropNextChar = false;
   TWinControl* root = GetParentTopLevel(Target);
   Word key = static_cast<Word>(Msg.wParam);
@@ -130,7 +130,7 @@ void DispatchKeyDown(TWinControl* Target, const TMsg& Msg) {
 }
 
 void DispatchChar(TWinControl* Target, const TMsg& Msg) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   if (s.dropNextChar) {
     s.dropNextChar = false;
     return;
@@ -153,24 +153,24 @@ void DispatchChar(TWinControl* Target, const TMsg& Msg) {
 
 namespace loop {
 
-State& S() {
+State& LoopState() {
   static State state;
   return state;
 }
 
 HWND RegisterHandle(TWinControl* Control) {
-  auto& s = S();
+  auto& s = LoopState();
   HWND h = reinterpret_cast<HWND>(s.nextHandle++);
   s.handles[h] = Control;
   return h;
 }
 
 void UnregisterHandle(HWND Handle) {
-  S().handles.erase(Handle);
+  LoopState().handles.erase(Handle);
 }
 
 void Post(const TMsg& Msg) {
-  auto& s = S();
+  auto& s = LoopState();
   {
     std::lock_guard<std::mutex> guard(s.lock);
     s.posted.push_back(Msg);
@@ -181,7 +181,7 @@ void Post(const TMsg& Msg) {
 void DrainCrossThread() {
   std::vector<CrossThreadInvalidation> pending;
   {
-    auto& s = S();
+    auto& s = LoopState();
     std::lock_guard<std::mutex> guard(s.lock);
     pending.swap(s.invalidations);
   }
@@ -191,7 +191,7 @@ void DrainCrossThread() {
 }  // namespace loop
 
 bool IsGuiThread() {
-  loop::S();  // the loop state outlives everything that is created after it
+  loop::LoopState();  // the loop state outlives everything that is created after it
   return std::this_thread::get_id() == kGuiThread;
 }
 
@@ -292,7 +292,7 @@ void WakeMainThread() {
 
 bool InvalidateRect(HWND hWnd, const TRect* Rect, bool /*Erase*/) {
   if (!IsGuiThread()) {
-    auto& s = loop::S();
+    auto& s = loop::LoopState();
     {
       std::lock_guard<std::mutex> guard(s.lock);
       s.invalidations.push_back({hWnd, Rect ? std::optional<TRect>(*Rect) : std::nullopt});
@@ -325,7 +325,7 @@ bool GetCursorPos(TPoint& Pos) {
 }
 
 short GetKeyState(int VirtualKey) {
-  unsigned m = loop::S().modifiers;
+  unsigned m = loop::LoopState().modifiers;
   unsigned bit = 0;
   switch (VirtualKey) {
     case VK_SHIFT:
@@ -360,7 +360,7 @@ bool GetScrollInfo(HWND hWnd, int Bar, TScrollInfo* Info) {
 
 std::uint64_t ArmTimer(unsigned IntervalMs, std::function<void()> OnTick) {
   RebaseTimers(false);
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   std::uint64_t id = s.nextTimer++;
   s.timers[id] =
       loop::TimerEntry{IntervalMs, GetTickCount64() + IntervalMs, false, std::move(OnTick)};
@@ -368,12 +368,12 @@ std::uint64_t ArmTimer(unsigned IntervalMs, std::function<void()> OnTick) {
 }
 
 void KillTimer(std::uint64_t TimerId) {
-  loop::S().timers.erase(TimerId);
+  loop::LoopState().timers.erase(TimerId);
 }
 
 int NextTimerDueIn() {
   RebaseTimers(false);
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   if (s.timers.empty()) return -1;
   std::int64_t now = GetTickCount64();
   std::int64_t best = -1;
@@ -386,7 +386,7 @@ int NextTimerDueIn() {
 }
 
 void ResetMessageLoop() {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   {
     std::lock_guard<std::mutex> guard(s.lock);
     s.posted.clear();

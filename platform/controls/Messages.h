@@ -3,7 +3,7 @@
 //
 // A message goes to a control's WindowProc, which passes it to the control's WndProc, which
 // hands it to Dispatch (the per-class handler table) and from there to DefaultHandler.
-// Numbers below 0x0400 are the classic window messages; CM_ (0xB000 on) are the class
+// Numbers below 0x0400 are the window messages (WM_); CM_ (0xB000 on) are the class
 // library's own control messages; CN_ (0xBC00 on) are notifications a parent reflects back to
 // the child they concern (CN_BASE + the original message number).
 #pragma once

@@ -617,11 +617,11 @@ void TControl::CMParentShowHintChanged(TMessage&) {
 // --- capture ----------------------------------------------------------------------------------
 
 TControl* GetCaptureControl() {
-  return loop::S().capture;
+  return loop::LoopState().capture;
 }
 
 void SetCaptureControl(TControl* Control) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   TControl* old = s.capture;
   if (old == Control) return;
   s.capture = Control;

@@ -244,8 +244,7 @@ class TControl : public TComponent {
   void CMParentColorChanged(TMessage& Message);
   void CMParentShowHintChanged(TMessage& Message);
 
-  // State of the fields; derived classes may read and set them directly where the classic
-  // classes do.
+  // State of the fields; derived classes may read and set them directly.
   TWinControl* FParent = nullptr;
   int FLeft = 0;
   int FTop = 0;

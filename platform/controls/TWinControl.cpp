@@ -25,7 +25,7 @@ TWinControl::~TWinControl() {
   Destroying();
   // Children go with their parent (they leave their owners' lists as they go).
   while (!FControls.empty()) delete FControls.back();
-  if (loop::S().activeRoot == this) loop::S().activeRoot = nullptr;
+  if (loop::LoopState().activeRoot == this) loop::LoopState().activeRoot = nullptr;
   DestroyHandle();
   FSurface.reset();
 }
@@ -458,7 +458,7 @@ void TWinControl::PaintSelf(TCanvas* Canvas) {
 
 TWinControl* FindControl(HWND Handle) {
   if (Handle == nullptr) return nullptr;
-  auto& h = loop::S().handles;
+  auto& h = loop::LoopState().handles;
   auto it = h.find(Handle);
   return it != h.end() ? it->second : nullptr;
 }

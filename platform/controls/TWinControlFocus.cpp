@@ -97,11 +97,11 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 }
 
 TWinControl* GetActiveTopLevel() {
-  return loop::S().activeRoot;
+  return loop::LoopState().activeRoot;
 }
 
 void SetActiveTopLevel(TWinControl* TopLevel) {
-  auto& s = loop::S();
+  auto& s = loop::LoopState();
   TWinControl* old = s.activeRoot;
   if (old == TopLevel) return;
   s.activeRoot = TopLevel;

@@ -1,4 +1,4 @@
-// The desktop opener in the classic shell's terms: ShellExecute(..., "open", target, ...) hands
+// The desktop opener behind ShellExecute: ShellExecute(..., "open", target, ...) hands
 // the target (an address or a file) to the backend's opener, which starts the desktop's
 // handler without a shell, so no text of the target can become a command.
 //

@@ -3,7 +3,7 @@
 // hidden) and kept for the form's whole life; Left, Top, Width and Height are the outer bounds
 // on the screen, frame and caption included.
 //
-// The frame is drawn by the form itself: a 4-pixel classic 3D border on each side and a
+// The frame is drawn by the form itself: a 4-pixel raised 3D border on each side and a
 // caption bar with the caption text and a close box, so the client area is the outer size less
 // 8 pixels across and 8 + the caption height down (a 646-pixel-wide form has a 638-pixel-wide
 // client area). Dragging the caption moves the form; the close box and the system close

@@ -1,7 +1,7 @@
 // Copying pixels between bitmaps: Draw, StretchDraw and CopyRect. Scaling picks the nearest
 // source pixel of each destination pixel centre; the copy mode combines source, destination
 // and the destination brush as a ternary raster operation. Between colour and monochrome
-// bitmaps the classic conversions apply: a colour pixel becomes white when it equals the
+// bitmaps two conversions apply: a colour pixel becomes white when it equals the
 // source's background (its brush colour) and black otherwise; a monochrome pixel copied with
 // CopyRect becomes the destination's background (white) or text colour (black).
 #include <algorithm>

@@ -174,7 +174,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   const TRect r = TRect(X1, Y1, X2, Y2).Normalized();
   if (!p.S.Valid() || r.IsEmpty()) return;
   if (!p.HasPen) {
-    // Without an outline the classic fill stops one pixel short on the right and bottom.
+    // Without an outline the fill stops one pixel short on the right and bottom.
     for (int y = p.FirstRow(r.Top); y < p.LastRow(r.Bottom - 1); ++y)
       p.BrushSpan(y, r.Left, r.Right - 1);
     Changed();

@@ -32,7 +32,7 @@ struct FaceFile {
   bool SynthItalic = false;
 };
 
-// The classic face names and the installed families that stand in for them.
+// The face names components use and the installed families that stand in for them.
 std::optional<std::string> MappedFamily(const std::string& lower) {
   static const std::map<std::string, std::string> map = {
       {"ms sans serif", "Liberation Sans"}, {"arial", "Liberation Sans"},

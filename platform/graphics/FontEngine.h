@@ -1,9 +1,10 @@
 // Internal: turns a TFont into FreeType glyphs. Faces are found through fontconfig by family
-// name (case-insensitive); the classic names map to installed faces ("MS Sans Serif", "Arial"
-// -> Liberation Sans, "Courier", "Courier New" -> Liberation Mono, "Times New Roman" ->
-// Liberation Serif, "Symbol" -> DejaVu Sans through the symbol encoding) and an unknown name
-// falls back to the default face. Bold and italic use the real faces where installed and are
-// synthesised otherwise. Sized fonts and their glyphs are cached for the life of the process.
+// name (case-insensitive); the face names components use map to installed faces ("MS Sans
+// Serif", "Arial" -> Liberation Sans, "Courier", "Courier New" -> Liberation Mono, "Times New
+// Roman" -> Liberation Serif, "Symbol" -> DejaVu Sans through the symbol encoding) and an
+// unknown name falls back to the default face. Bold and italic use the real faces where installed
+// and are synthesised otherwise. Sized fonts and their glyphs are cached for the life of the
+// process.
 #pragma once
 
 #include <array>

@@ -1,8 +1,8 @@
 // Image lists: a list of equally sized images, each with an optional mask. A mask pixel is
 // white where the image is transparent and black where it is opaque. Images added with a mask
 // colour get their mask from the pixels of that colour, and those pixels are set to black in
-// the stored image (so image and mask combine the classic way). Drawing with the mask copies
-// only the opaque pixels.
+// the stored image (so the image can be ORed over a ground whose opaque part the mask cleared).
+// Drawing with the mask copies only the opaque pixels.
 //
 // Listeners follow changes through OnChange or through change links (TChangeLink), which the
 // list calls in the order they registered.

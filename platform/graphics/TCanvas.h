@@ -7,7 +7,7 @@
 //
 // Rectangles have exclusive right and bottom edges. FillRect fills a rectangle given with
 // right < left as the columns right + 1 .. left and one with bottom < top as the rows
-// bottom + 1 .. top (the classic rectangle fill does the same).
+// bottom + 1 .. top.
 //
 // The drawing state (pen, brush, font, pen position, copy mode, origin, clip) can be saved and
 // restored as a stack: Save()/Restore() or the scoped TCanvasSaver.
@@ -55,7 +55,8 @@ enum TBrushStyle {
   bsDiagCross
 };
 
-// Raster operations of CopyRect/Draw (the classic ternary codes).
+// Raster operations of CopyRect/Draw: ternary codes whose bits 16..23 are the result for each
+// combination of source, destination and brush bit.
 using TCopyMode = unsigned;
 constexpr TCopyMode cmBlackness = 0x00000042;
 constexpr TCopyMode cmDstInvert = 0x00550009;
@@ -98,7 +99,7 @@ class TBrush : public TPersistent {
  public:
   void Assign(TPersistent* Source) override;
   TColor Color() const { return FColor; }
-  void SetColor(TColor Value);  // also makes a clear brush solid, as the classic brush does
+  void SetColor(TColor Value);  // also makes a clear brush solid
   TBrushStyle Style() const { return FStyle; }
   void SetStyle(TBrushStyle Value);
   TNotifyEvent OnChange;
@@ -167,8 +168,7 @@ class TCanvas : public TPersistent {
   // A one-pixel outline of Rect in the brush colour.
   void FrameRect(const TRect& Rect);
   // The outline with the pen and the inside with the brush. With a clear pen only the inside
-  // (Left..Right-1 by Top..Bottom-1 minus the last row and column) is filled, as the classic
-  // device context does.
+  // (Left..Right-1 by Top..Bottom-1 minus the last row and column) is filled.
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& Rect) { Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); }
   void Ellipse(int X1, int Y1, int X2, int Y2);

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The classic standard scheme: grey 3D faces, navy selection, pale yellow tooltips.
+// The standard scheme: grey 3D faces, navy selection, pale yellow tooltips.
 std::array<TColor, COLOR_ENDCOLORS> g_sysColors = {
     RGB(192, 192, 192),  // scroll bar
     RGB(0, 128, 128),    // desktop

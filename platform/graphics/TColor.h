@@ -12,7 +12,7 @@
 
 using TColor = int;
 
-// System colour indexes, as the classic GetSysColor numbers them.
+// System colour indexes (GetSysColor); a stored system colour is 0x80000000 plus its index.
 enum TSysColorIndex : int {
   COLOR_SCROLLBAR = 0,
   COLOR_BACKGROUND = 1,

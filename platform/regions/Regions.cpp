@@ -1,4 +1,4 @@
-// The classic-named region functions over Region values.
+// The region functions (CreateRectRgn, CombineRgn, ...) over Region values.
 #include "platform/regions/Regions.h"
 
 #include <cstddef>

@@ -3,9 +3,10 @@
 //
 // This header fixes the public interface; Region.h holds the value type.
 //
-// The thin functions below carry the classic platform's names so that component code reads like
-// code written for that platform. A region "handle" (HRGN) is a heap-allocated Region owned by whoever created
-// it until it is freed with DeleteObject or handed over (SetWindowRgn takes it over).
+// The thin functions below carry the names that component code calls (CreateRectRgn,
+// CombineRgn, GetRegionData, ...). A region "handle" (HRGN) is a heap-allocated Region owned by
+// whoever created it until it is freed with DeleteObject or handed over (SetWindowRgn takes it
+// over).
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 
-// The classic transform record: (x, y) -> (x eM11 + y eM21 + eDx, x eM12 + y eM22 + eDy).
+// An affine transform: (x, y) -> (x eM11 + y eM21 + eDx, x eM12 + y eM22 + eDy).
 struct XFORM {
   float eM11 = 1, eM12 = 0, eM21 = 0, eM22 = 1, eDx = 0, eDy = 0;
 };

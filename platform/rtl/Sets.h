@@ -1,5 +1,5 @@
-// TSet<E>: a small set of enumeration values, the counterpart of the classic "set of" types
-// (TFontStyles, TShiftState, TComponentState). E must be an enumeration whose values are 0..63.
+// TSet<E>: a small set of enumeration values, with one bit per value (TFontStyles,
+// TShiftState, TComponentState). E must be an enumeration whose values are 0..63.
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include <string>
 
 using AnsiString = std::string;
-// The classic unsigned 16-bit word (date parts, key codes).
+// An unsigned 16-bit word (date parts, key codes).
 using Word = std::uint16_t;
 
 // Base of every exception the platform raises. Message() is the text the application's error
@@ -86,7 +86,7 @@ int LeadingInt(const AnsiString& s);
 // A real number cut towards zero, saturated to the 32-bit range; NaN gives 0.
 int Trunc(double x);
 
-// 1-based helpers in the classic style: Copy1(s, index, count), Pos1(sub, s) (0 = not found).
+// Helpers that count from 1: Copy1(s, index, count), Pos1(sub, s) (0 = not found).
 AnsiString Copy1(const AnsiString& s, int index, int count);
 int Pos1(const AnsiString& sub, const AnsiString& s);
 

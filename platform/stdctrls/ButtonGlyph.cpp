@@ -19,8 +19,8 @@ int CellCount(const TBitmap* Glyph, int NumGlyphs) {
 
 namespace {
 
-// Every opaque pixel of the cell becomes a highlight one pixel down-right and a shadow on top:
-// the classic engraved look of a disabled glyph.
+// Every opaque pixel of the cell becomes a highlight one pixel down-right and a shadow on top,
+// so a disabled glyph looks engraved.
 void DrawEmbossed(TCanvas* Canvas, TBitmap* Glyph, int CellLeft, TSize Cell, int X, int Y) {
   const TColor transparent = Glyph->TransparentColor() & 0xFFFFFF;
   for (int pass = 0; pass < 2; ++pass) {
@@ -31,7 +31,7 @@ void DrawEmbossed(TCanvas* Canvas, TBitmap* Glyph, int CellLeft, TSize Cell, int
       for (int x = 0; x < Cell.cx; ++x) {
         const TColor c = PixelToColor(row[CellLeft + x]);
         if (c == transparent) continue;
-        // Only darker pixels show, as with the classic monochrome conversion.
+        // Only pixels darker than the light grey of a button face show.
         if (GetRValue(c) + GetGValue(c) + GetBValue(c) > 3 * 0xC0) continue;
         Canvas->SetPixel(X + x + d, Y + y + d, color);
       }

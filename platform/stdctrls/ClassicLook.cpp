@@ -96,7 +96,7 @@ void DrawScrollTrack(TCanvas* Canvas, const TRect& R, bool Pressed) {
   Canvas->Brush->SetColor(Pressed ? clBtnShadow : clBtnHighlight);
   Canvas->FillRect(R);
   if (Pressed) return;
-  // The classic track: every other pixel in the face colour over a light ground.
+  // The track: every other pixel in the face colour over a light ground.
   for (int y = R.Top; y < R.Bottom; ++y)
     for (int x = R.Left + ((y - R.Top) & 1); x < R.Right; x += 2) Canvas->SetPixel(x, y, clBtnFace);
 }

@@ -1,4 +1,4 @@
-// The classic look shared by every stock control: raised and sunken 3D edges, button faces,
+// The look shared by every stock control: raised and sunken 3D edges, button faces,
 // arrow glyphs, the dotted focus rectangle and the parts of a scroll bar. All drawing goes
 // through a TCanvas, with colours taken from the system colour table.
 #pragma once

@@ -3,8 +3,8 @@
 // one of these on its own; memos and list boxes draw a pair of them in their frame
 // (TScrollBarPair).
 //
-// Position runs from Min to MaxPos() = Max - Page + 1 when a page is set (the classic rule that
-// the last page ends at Max), else to Max. The tracker turns presses into scroll codes
+// Position runs from Min to MaxPos() = Max - Page + 1 when a page is set (so the last page ends
+// at Max), else to Max. The tracker turns presses into scroll codes
 // (SB_LINEUP ... SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL) and hands them to OnScroll, which
 // the owner routes as WM_HSCROLL / WM_VSCROLL through its own window procedure.
 #pragma once

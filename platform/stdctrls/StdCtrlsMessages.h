@@ -1,5 +1,5 @@
-// Messages and notification codes of the stock controls, numbered as the classic list box and
-// edit messages are.
+// Messages and notification codes of the stock controls. Their numbers are fixed, so code may
+// send them or compare with them as numbers.
 #pragma once
 
 #include "platform/controls/Messages.h"

@@ -1,5 +1,5 @@
-// The published tables of the stock controls, in the declaration order of the classic
-// controls, each chained to its ancestor's table.
+// The published tables of the stock controls, each chained to its ancestor's table. A table
+// lists its properties in the order the writer stores them in a form description.
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
 #include "platform/controls/ControlsRegistration.h"

@@ -70,7 +70,7 @@ class TCustomEdit : public TCustomControl {
   void CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
-  // One level of undo, as the classic edit keeps it: the text before the last edit by the user
+  // One level of undo: the text before the last edit by the user
   // (a run of typed characters counts as one edit). Undoing again redoes. Any change by the
   // program forgets it.
   bool CanUndo() const { return FCanUndo; }

@@ -1,8 +1,8 @@
 // TCustomPanel and TPanel: a container with an outer and an inner bevel (raised, lowered or
 // space, BevelWidth pixels each), a border of BorderWidth pixels between them, an optional
 // single-line frame (BorderStyle bsSingle), and a caption centred (Alignment) in the middle.
-// The bevels and borders are drawn inside the client area, as the classic panel does, so
-// children keep their coordinates; aligned children are placed inside them.
+// The bevels and borders are drawn inside the client area, so children keep their
+// coordinates; aligned children are placed inside them.
 #pragma once
 
 #include "platform/controls/TCustomControl.h"

@@ -19,7 +19,7 @@ TCustomForm* TPopupMenu::OpenMenuWindow() {
 
 void TPopupMenu::Popup(int X, int Y) {
   if (OnPopup) OnPopup(this);
-  // A menu without a visible item shows nothing, as the classic menu does.
+  // A menu without a visible item shows nothing.
   bool any = false;
   for (int i = 0; i < FItems->Count(); ++i) any = any || FItems->Items(i)->Visible();
   if (!any) return;

@@ -1,5 +1,5 @@
-// The keyboard mapping: X key symbols to the classic platform's virtual key codes
-// (VirtualKeys.h) and to typed Windows-1252 characters.
+// The keyboard mapping: X key symbols to virtual key codes (VirtualKeys.h) and to typed
+// Windows-1252 characters.
 #pragma once
 
 namespace backend::x11 {

@@ -48,7 +48,7 @@ TEST(Canvas, RectangleIsOutlinedWithThePenAndFilledWithTheBrush) {
   c->Rectangle(0, 0, 5, 4);
   EXPECT_EQ(Picture(bmp, kLegend),
             (std::vector<std::string>{"#####.", "#rrr#.", "#rrr#.", "#####.", "......"}));
-  // Without a pen the classic fill leaves out the last row and column.
+  // Without a pen the fill leaves out the last row and column.
   Fill(bmp, clWhite);
   c->Pen->SetStyle(psClear);
   c->Rectangle(1, 1, 5, 4);

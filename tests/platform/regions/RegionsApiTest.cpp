@@ -1,4 +1,4 @@
-// The classic-named functions: handles, result codes, region data and ExtCreateRegion.
+// The region functions: handles, result codes, region data and ExtCreateRegion.
 #include <gtest/gtest.h>
 
 #include <cmath>
