@@ -1,3 +1,8 @@
+# Tests write their scratch files below testing::TempDir(), which is the build tree's tmp/
+# (TEST_TMPDIR), so that test runs of two build trees at once never share a file.
+set(TREVALO_TEST_TMPDIR ${CMAKE_BINARY_DIR}/tmp/)
+file(MAKE_DIRECTORY ${TREVALO_TEST_TMPDIR})
+
 # trevalo_test(NAME SOURCES files... LIBS libs... [LABELS labels...] [ALONE])
 # A GoogleTest program in build/bin, linked with the shared test host (tests/support/TestHost.h).
 # ALONE, for a room below the windows tested on its own, links only LIBS and the host's
@@ -15,8 +20,13 @@ function(trevalo_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${support} GTest::gmock GTest::gtest
                                         GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TREVALO_SOURCE_DIR="${TREVALO_ROOT}")
+  # An empty value would vanish from the property list, so LABELS goes in only when given.
+  set(properties ENVIRONMENT "TEST_TMPDIR=${TREVALO_TEST_TMPDIR}")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${TREVALO_ROOT} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${T_LABELS}")
+                       PROPERTIES ${properties})
 endfunction()
 
 # trevalo_xvfb_test(NAME TARGET DISPLAY n SERVER "Xvfb arguments")
@@ -34,5 +44,6 @@ function(trevalo_xvfb_test name)
     add_test(NAME ${name} COMMAND ${X_TARGET})
   endif()
   set_tests_properties(${name} PROPERTIES LABELS x11 WORKING_DIRECTORY ${TREVALO_ROOT}
-                                          TIMEOUT 300 RESOURCE_LOCK xvfb)
+                                          TIMEOUT 300 RESOURCE_LOCK xvfb
+                                          ENVIRONMENT "TEST_TMPDIR=${TREVALO_TEST_TMPDIR}")
 endfunction()
