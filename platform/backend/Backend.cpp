@@ -21,9 +21,13 @@ Backend& CurrentBackend() {
   return *Current();
 }
 
-bool HasBackend() { return Current() != nullptr; }
+bool HasBackend() {
+  return Current() != nullptr;
+}
 
-void SetBackend(std::unique_ptr<Backend> b) { Current() = std::move(b); }
+void SetBackend(std::unique_ptr<Backend> b) {
+  Current() = std::move(b);
+}
 
 void SelectBackend(int argc, char** argv) {
   std::string wanted;

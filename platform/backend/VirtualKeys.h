@@ -32,7 +32,7 @@ constexpr int VK_DIVIDE = 111;
 constexpr int VK_F1 = 112;
 constexpr int VK_F10 = 121;
 constexpr int VK_F12 = 123;
-constexpr int VK_OEM_PLUS = 187;   // the main keyboard's "=+"
+constexpr int VK_OEM_PLUS = 187;  // the main keyboard's "=+"
 constexpr int VK_OEM_COMMA = 188;
 constexpr int VK_OEM_MINUS = 189;  // the main keyboard's "-_"
 constexpr int VK_OEM_PERIOD = 190;

@@ -281,7 +281,7 @@ class TControl : public TComponent {
   TDragKind FDragKind = dkDrag;
   TCursor FDragCursor = crDrag;
   std::unique_ptr<TControlActionLink, void (*)(TControlActionLink*)> FActionLink{nullptr,
-                                                                                  &FreeActionLink};
+                                                                                 &FreeActionLink};
 };
 
 // The control at a screen point: the deepest visible control of the topmost form there

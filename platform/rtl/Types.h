@@ -57,8 +57,12 @@ struct TRect {
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
-constexpr TPoint Point(int x, int y) { return {x, y}; }
-constexpr TRect Rect(int l, int t, int r, int b) { return {l, t, r, b}; }
+constexpr TPoint Point(int x, int y) {
+  return {x, y};
+}
+constexpr TRect Rect(int l, int t, int r, int b) {
+  return {l, t, r, b};
+}
 constexpr TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }

@@ -183,9 +183,9 @@ TEST_F(DesktopOpenerTest, HandsTheTargetOverAsOneArgument) {
   EXPECT_TRUE(opener.Open(" x "));
   EXPECT_TRUE(opener.Open("C:\\caf\xE9 \x80.txt"));
   // The three openers run at the same time, so their lines may land in any order.
-  EXPECT_THAT(SplitLines(Log(opener)),
-              testing::UnorderedElementsAre("http://" + tricky, " x ",
-                                            "C:\\caf\xC3\xA9 \xE2\x82\xAC.txt"));
+  EXPECT_THAT(
+      SplitLines(Log(opener)),
+      testing::UnorderedElementsAre("http://" + tricky, " x ", "C:\\caf\xC3\xA9 \xE2\x82\xAC.txt"));
   EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
