@@ -210,7 +210,7 @@ void TCustomListBox::SortItems() {
     keys.push_back({AnsiUpperCase(FItemList[i].Text), i});
   std::stable_sort(keys.begin(), keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Item> sorted;
+  std::deque<Item> sorted;
   int caret = -1, anchor = -1;
   for (size_t k = 0; k < keys.size(); ++k) {
     sorted.push_back(FItemList[keys[k].second]);
@@ -263,6 +263,8 @@ void TCustomListBox::Clear() {
 
 void TCustomListBox::ItemsChanged() {
   FTotalHeight = -1;
+  // Between BeginUpdate and EndUpdate of the items the top row settles once, at the end.
+  if (FUpdating > 0) return;
   FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
   Invalidate();
 }

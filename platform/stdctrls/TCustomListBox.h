@@ -13,9 +13,9 @@
 // LBN_DBLCLK (which fires OnDblClick).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/controls/TCustomControl.h"
 #include "platform/stdctrls/StdCtrlsMessages.h"
@@ -106,7 +106,9 @@ class TCustomListBox : public TCustomControl {
   int InsertItem(int Index, const AnsiString& S, TObject* Object);
   void DeleteItem(int Index);
   int SortedIndexOf(const AnsiString& S) const;
-  std::vector<Item> FItemList;
+  // A deque: a log that adds at the top or the bottom and drops at the other end moves no
+  // items.
+  std::deque<Item> FItemList;
 
  private:
   void ItemsChanged();

@@ -81,5 +81,5 @@ void TListBoxStrings::Move(int curIndex, int newIndex) {
 
 void TListBoxStrings::SetUpdateState(bool updating) {
   FListBox->FUpdating += updating ? 1 : -1;
-  if (!updating) FListBox->Invalidate();
+  if (!updating) FListBox->ItemsChanged();
 }

@@ -108,6 +108,34 @@ TEST_F(ListBoxTest, ScrollingALongList) {
   EXPECT_EQ(list->Perform(LB_GETTOPINDEX), 50);
 }
 
+// Changes between BeginUpdate and EndUpdate (as Assign makes them) settle the top row once.
+TEST_F(ListBoxTest, TopRowSettlesWhenAnUpdateEnds) {
+  Fill(100);
+  list->SetTopIndex(80);
+  TStringList fewer;
+  for (const char* s : {"a", "b", "c"}) fewer.Add(s);
+  list->Items()->BeginUpdate();
+  for (int i = 0; i < 90; ++i) list->Items()->Delete(10);
+  EXPECT_EQ(list->TopIndex(), 80) << "not yet";
+  list->Items()->EndUpdate();
+  EXPECT_EQ(list->Items()->Count(), 10);
+  EXPECT_LT(list->TopIndex(), 10);
+  EXPECT_EQ(list->TopIndex() + list->VisibleItems(), 10) << "the last rows fill the list";
+  list->Items()->Assign(&fewer);
+  EXPECT_EQ(list->Items()->Count(), 3);
+  EXPECT_EQ(list->TopIndex(), 0);
+  // Nested updates settle at the outermost end.
+  list->Items()->BeginUpdate();
+  list->Items()->BeginUpdate();
+  for (int i = 0; i < 50; ++i) list->Items()->Add("more");
+  list->SetTopIndex(40);
+  list->Items()->EndUpdate();
+  for (int i = 0; i < 49; ++i) list->Items()->Delete(0);
+  list->Items()->EndUpdate();
+  EXPECT_EQ(list->Items()->Count(), 4);
+  EXPECT_EQ(list->TopIndex(), 0);
+}
+
 TEST_F(ListBoxTest, HorizontalExtentScrollsAndIsSeenByTheWindowProcedure) {
   Fill(3);
   const int before = list->ClientHeight();
