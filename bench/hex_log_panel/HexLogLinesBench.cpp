@@ -1,15 +1,11 @@
 // The line store with a plain string list for its shown lines.
 #include <benchmark/benchmark.h>
 
+#include "EntryData.h"
+
 #include "components/hex_log_panel/HexLogLines.h"
 
 namespace {
-
-AnsiString EntryData(int seed) {
-  AnsiString data(300, '\0');
-  for (int i = 0; i < 300; ++i) data[static_cast<std::size_t>(i)] = static_cast<char>(seed + i);
-  return data;
-}
 
 struct FullStore {
   TStringList shown;

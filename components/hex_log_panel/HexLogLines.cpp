@@ -19,10 +19,17 @@ char HexPairValue(char high, char low) {
   return static_cast<char>(16 * HexDigitValue(high) + HexDigitValue(low));
 }
 
-void AppendHex(AnsiString& line, unsigned char byte) {
-  line += kHexDigits[byte / 16];
-  line += kHexDigits[byte % 16];
-  line += ' ';
+// Appends two hex digits and a space for every byte of [first, last); the conversions of whole
+// logs go through here, so it writes into the grown string directly.
+void AppendHex(AnsiString& line, const char* first, const char* last) {
+  std::size_t at = line.size();
+  line.resize(at + 3 * static_cast<std::size_t>(last - first));
+  for (; first != last; ++first) {
+    const auto byte = static_cast<unsigned char>(*first);
+    line[at++] = kHexDigits[byte / 16];
+    line[at++] = kHexDigits[byte % 16];
+    line[at++] = ' ';
+  }
 }
 
 // The first Width + 1 characters of a line: the prefix cut to Width and padded with spaces.
@@ -34,18 +41,17 @@ AnsiString PrefixField(const AnsiString& prefix, int width) {
 
 AnsiString HexToText(const AnsiString& raw, std::size_t fieldLength) {
   AnsiString line = raw.substr(0, fieldLength);
-  if (raw.size() > fieldLength) line.reserve(fieldLength + (raw.size() - fieldLength + 2) / 3);
-  for (std::size_t p = fieldLength; p < raw.size(); p += 3) {
-    line += HexPairValue(raw[p], p + 1 < raw.size() ? raw[p + 1] : '0');
-  }
+  if (raw.size() <= fieldLength) return line;
+  line.resize(fieldLength + (raw.size() - fieldLength + 2) / 3);
+  std::size_t at = fieldLength;
+  for (std::size_t p = fieldLength; p < raw.size(); p += 3)
+    line[at++] = HexPairValue(raw[p], p + 1 < raw.size() ? raw[p + 1] : '0');
   return line;
 }
 
 AnsiString TextToHex(const AnsiString& raw, std::size_t fieldLength) {
   AnsiString line = raw.substr(0, fieldLength);
-  if (raw.size() > fieldLength) line.reserve(fieldLength + 3 * (raw.size() - fieldLength));
-  for (std::size_t p = fieldLength; p < raw.size(); ++p)
-    AppendHex(line, static_cast<unsigned char>(raw[p]));
+  if (raw.size() > fieldLength) AppendHex(line, raw.data() + fieldLength, raw.data() + raw.size());
   return line;
 }
 
@@ -97,13 +103,10 @@ void THexLogLines::AppendLines(const AnsiString& Data, const AnsiString& Prefix,
   for (std::size_t start = 0; start < Data.size(); start += m) {
     AnsiString line = start == 0 ? PrefixField(Prefix, FPrefixWidth) : continuation;
     const std::size_t length = std::min(m, Data.size() - start);
-    if (FView == hvText) {
+    if (FView == hvText)
       line.append(Data, start, length);
-    } else {
-      line.reserve(line.size() + 3 * length);
-      for (std::size_t i = start; i < start + length; ++i)
-        AppendHex(line, static_cast<unsigned char>(Data[i]));
-    }
+    else
+      AppendHex(line, Data.data() + start, Data.data() + start + length);
     Out.push_back(std::move(line));
   }
 }
