@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/forms/PublishedControls.h"
+#include "platform/controls/ControlsRegistration.h"
 #include "platform/streaming/Published.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/rtl/DateUtils.h"
 #include "tests/support/ExpectThrow.h"
 
 namespace {
@@ -115,6 +116,25 @@ TEST(HexLogLines, ByteCountFormsCopyExactlyTheBytes) {
   EXPECT_EQ(store.lines.PrefixList().Count(), 2);
   EXPECT_EQ(store.Raw(), Lines{"P  " + Bytes({'a', 0, 'b'})});
   EXPECT_EQ(store.shown.Strings(0), "P  a b");
+}
+
+// The forms without a prefix take the present date and time as "ddddd tt".
+TEST(HexLogLines, TimestampPrefix) {
+  const TDateTime moment = EncodeDate(2004, 3, 15) + EncodeTime(14, 5, 33, 0);
+  const TNowFunction previous = SetNowFunction([moment] { return moment; });
+  Store store;
+  store.lines.Add("text");
+  const char bytes[] = {'b', 0};
+  store.lines.Add(bytes, 2);
+  SetNowFunction(previous);
+  const AnsiString stamp = FormatDateTime("ddddd tt", moment);
+  ASSERT_EQ(store.lines.PrefixList().Count(), 2);
+  EXPECT_EQ(store.lines.PrefixList().Strings(0), stamp);
+  EXPECT_EQ(store.lines.PrefixList().Strings(1), stamp);
+  EXPECT_EQ(store.lines.DataList().Strings(1), AnsiString(bytes, 2));
+  AnsiString field = stamp.substr(0, 20);
+  field.resize(21, ' ');
+  EXPECT_EQ(store.shown.Strings(1), field + "text");
 }
 
 TEST(HexLogLines, NullDataWithBytesIsRefused) {
