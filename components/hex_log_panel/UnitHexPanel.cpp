@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/ControlsRegistration.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/Published.h"
 
 namespace {
@@ -400,6 +401,8 @@ void THexPanel::SpeedButtonSaveOnClick(TObject*) {
 // ---- registration ------------------------------------------------------------------------
 
 void RegisterHexPanelClasses() {
+  // The tables the panel's own chains to and nests (the panel, the speed buttons).
+  RegisterStdCtrlsClasses();
   TPublishClass<THexPanel, TCustomPanel>()
       .Integer("MaxChars", &THexPanel::MaxChars, &THexPanel::SetMaxChars, 100)
       .Integer("PrefixWidth", &THexPanel::PrefixWidth, &THexPanel::SetPrefixWidth, 20)

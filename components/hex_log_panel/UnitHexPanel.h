@@ -122,5 +122,6 @@ class THexPanel : public TCustomPanel {
   int FLoadedMaxChars = -1;  // MaxChars as read from a description, applied in Loaded
 };
 
-// Registers THexPanel with its published properties for form descriptions.
+// Registers THexPanel with its published properties for form descriptions (and the stock
+// controls' tables it builds on); calling it again changes nothing.
 void RegisterHexPanelClasses();

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "HexPanelHost.h"
-#include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/Streaming.h"
 
 namespace {
@@ -141,7 +140,6 @@ TEST_F(HexPanelSave, FailedSaveOverAFolder) {
 
 // The published properties and the two buttons as nested objects go through a description.
 TEST_F(HexPanelTest, DescriptionRoundTrip) {
-  RegisterStdCtrlsClasses();
   RegisterHexPanelClasses();
   form->SetName("Form1");
   panel->SetName("HexPanel1");
