@@ -52,7 +52,7 @@ THexPanel::THexPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
   FListBox = new TListBox(this);
   FListBox->SetParent(this);
   FListBox->Font()->SetName("Courier");
-  FListBox->SetBounds(2, kListTop, Width() - 4, Height() - kListHeightLess);
+  FListBox->SetBounds(2, kListTop, Width() - 4, ListHeight());
   FSavedListBoxWndProc = FListBox->WindowProc;
   FListBox->WindowProc = [this](TMessage& Message) { WndProcListBoxReceive(Message); };
   FListBox->OnDrawItem = [this](TWinControl* Control, int Index, TRect Rect,
@@ -265,12 +265,16 @@ void THexPanel::Loaded() {
 // list's client area shows and can scroll as far.
 int THexPanel::RulerWidth() const {
   const int frame = FListBox->BorderStyle() == bsSingle ? 4 : 0;
-  return FListBox->ClientWidth() + frame;
+  return std::min(FListBox->Width(), FListBox->ClientWidth() + frame);
+}
+
+int THexPanel::ListHeight() const {
+  return std::max(0, Height() - kListHeightLess);
 }
 
 void THexPanel::LayOut() {
-  FListBox->SetWidth(ClientWidth() - 4);
-  FListBox->SetHeight(Height() - kListHeightLess);
+  FListBox->SetWidth(std::max(0, ClientWidth() - 4));
+  FListBox->SetHeight(ListHeight());
   FMemoRuler->SetWidth(RulerWidth());
   FButtonClear->SetLeft(ClientWidth() - FButtonClear->Width() - 6);
   FButtonSave->SetLeft(FButtonClear->Left() - FButtonSave->Width() - 4);
@@ -307,7 +311,7 @@ void THexPanel::WndProcListBoxReceive(TMessage& Message) {
       if (!FInListBoxPosChanged) {
         FInListBoxPosChanged = true;
         FMemoRuler->SetWidth(RulerWidth());
-        FListBox->SetHeight(Height() - kListHeightLess);
+        FListBox->SetHeight(ListHeight());
         FInListBoxPosChanged = false;
       }
       break;

@@ -103,6 +103,8 @@ class THexPanel : public TCustomPanel {
   // already has that value.
   void ApplyScrollBar(bool Force);
   int RulerWidth() const;
+  // The list's height: the panel's less the strip and the ruler above, never below 0.
+  int ListHeight() const;
   void LayOut();
   void DrawTextCells(TCanvas* Canvas, const AnsiString& Line, TRect Rect, int FieldWidth);
   void DrawHexCells(TCanvas* Canvas, const AnsiString& Line, TRect Rect, int FieldWidth);

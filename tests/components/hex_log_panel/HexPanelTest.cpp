@@ -297,6 +297,20 @@ TEST_F(HexPanelBehaviour, ResizeKeepsTheLayout) {
   EXPECT_EQ(panel->MemoRuler()->Width(), list->ClientWidth() + 4);
 }
 
+// A panel smaller than its strip and ruler still lays out and paints.
+TEST_F(HexPanelBehaviour, TinyPanel) {
+  Fill(5);
+  for (TSize size : {TSize{20, 20}, TSize{0, 0}, TSize{60, 68}, TSize{60, 70}}) {
+    panel->SetBounds(8, 8, size.cx, size.cy);
+    Pump();
+    EXPECT_GE(panel->ListBox()->Height(), 0);
+    EXPECT_GE(panel->ListBox()->Width(), 0);
+    EXPECT_GE(panel->MemoRuler()->Width(), 0);
+    Picture(panel);
+  }
+  EXPECT_EQ(panel->ListBox()->Height(), 1);
+}
+
 TEST_F(HexPanelBehaviour, ClearButtonEmptiesTheLog) {
   panel->Add("a", "1");
   panel->Add("b", "2");
