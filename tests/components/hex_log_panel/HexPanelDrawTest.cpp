@@ -4,8 +4,10 @@
 
 namespace {
 
-constexpr TColor kTextOdd = 12312063, kTextEven = 10932991;
-constexpr TColor kHexOdd = 13233660, kHexEven = 11461627;
+constexpr TColor kHexOddColor = 13233660;
+const std::uint32_t kTextOdd = ColorToPixel(12312063), kTextEven = ColorToPixel(10932991);
+const std::uint32_t kHexOdd = ColorToPixel(kHexOddColor), kHexEven = ColorToPixel(11461627);
+const std::uint32_t kWhite = ColorToPixel(clWhite), kBlack = ColorToPixel(clBlack);
 
 class HexPanelDraw : public HexPanelTest {
  protected:
@@ -18,19 +20,26 @@ class HexPanelDraw : public HexPanelTest {
     w = panel->CharWidth();
     h = panel->ListBox()->ItemHeight();
   }
-  // The colour in the middle of character column Col of line Line (client coordinates of the
-  // list; its border is 2 pixels).
-  TColor At(int Col, int Line, int Dy = -1) {
+  // The colour in the middle of character column Col of line Line, Dy pixels down (the middle
+  // by default), as the list was last painted.
+  std::uint32_t At(int Col, int Line, int Dy = -1) {
     if (Dy < 0) Dy = h / 2;
-    auto picture = Picture(panel->ListBox());
-    return picture->Canvas()->Pixels(2 + Col * w + w / 2 - scroll, 2 + Line * h + Dy) & 0xFFFFFF;
+    return PaintedPixel(panel->ListBox(), Col * w + w / 2 - scroll, Line * h + Dy);
+  }
+  // The list's painted pixels from its client point (X, Y) on equal Reference's.
+  void ExpectDrawnAs(TBitmap& Reference, int X, int Y) {
+    for (int y = 0; y < Reference.Height(); ++y)
+      for (int x = 0; x < Reference.Width(); ++x)
+        ASSERT_EQ(PaintedPixel(panel->ListBox(), X + x, Y + y),
+                  ColorToPixel(Reference.Canvas()->Pixels(x, y)))
+            << x << "," << y;
   }
   int w = 0, h = 0, scroll = 0;
 };
 
 TEST_F(HexPanelDraw, TextCells) {
-  EXPECT_EQ(At(20, 0), clWhite) << "the separating space of the field";
-  EXPECT_EQ(At(5, 1), clWhite) << "a continuation line's field";
+  EXPECT_EQ(At(20, 0), kWhite) << "the separating space of the field";
+  EXPECT_EQ(At(5, 1), kWhite) << "a continuation line's field";
   for (int col : {26, 27, 28, 31, 32, 60, 100}) {
     EXPECT_EQ(At(col, 2), col % 2 ? kTextOdd : kTextEven) << col;
     if (col > 30) {
@@ -39,9 +48,9 @@ TEST_F(HexPanelDraw, TextCells) {
   }
   // The separator runs along the top of the entry's first line only.
   for (int col : {3, 40}) {
-    EXPECT_EQ(At(col, 0, 0), clBlack) << col;
-    EXPECT_NE(At(col, 1, 0), clBlack) << col;
-    EXPECT_NE(At(col, 2, 0), clBlack) << col;
+    EXPECT_EQ(At(col, 0, 0), kBlack) << col;
+    EXPECT_NE(At(col, 1, 0), kBlack) << col;
+    EXPECT_NE(At(col, 2, 0), kBlack) << col;
   }
 }
 
@@ -54,22 +63,18 @@ TEST_F(HexPanelDraw, HexCells) {
     for (int col = i; col < i + 3; ++col)
       EXPECT_EQ(At(col, 2), i % 2 ? kHexOdd : kHexEven) << "cell " << cell << " col " << col;
   }
-  EXPECT_EQ(At(20, 2), clWhite);
-  EXPECT_EQ(At(40, 0, 0), clBlack);
-  EXPECT_NE(At(40, 1, 0), clBlack);
+  EXPECT_EQ(At(20, 2), kWhite);
+  EXPECT_EQ(At(40, 0, 0), kBlack);
+  EXPECT_NE(At(40, 1, 0), kBlack);
   // The digits stand centred in their cell: the second line's first cell, drawn alone.
-  auto picture = Picture(panel->ListBox());
   TBitmap cell;
   cell.SetSize(3 * w, h);
   TCanvas* c = cell.Canvas();
   c->Font->Assign(panel->ListBox()->Font());
-  c->Brush->SetColor(kHexOdd);
+  c->Brush->SetColor(kHexOddColor);
   c->FillRect(TRect(0, 0, 3 * w, h));
   c->TextOut((3 * w - c->TextWidth("78")) / 2, 0, "78");
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < 3 * w; ++x)
-      ASSERT_EQ(picture->Canvas()->Pixels(2 + 21 * w + x, 2 + h + y), c->Pixels(x, y))
-          << x << "," << y;
+  ExpectDrawnAs(cell, 21 * w, h);
 }
 
 // The item rectangles move with the horizontal position, and the cells reach the extent.
@@ -89,12 +94,11 @@ TEST_F(HexPanelDraw, SelectedLineIsPlainText) {
   TListBox* list = panel->ListBox();
   list->SetItemIndex(0);
   Pump();
-  const TColor highlight = ColorToRGB(clHighlight) & 0xFFFFFF;
+  const std::uint32_t highlight = ColorToPixel(clHighlight);
   for (int col : {20, 35, 60}) EXPECT_EQ(At(col, 0), highlight) << col;
   EXPECT_EQ(At(40, 0, 0), highlight) << "no separator";
   EXPECT_EQ(At(60, 1), kTextEven) << "the other lines keep their cells";
   // The text starts one pixel right of the item's left edge.
-  auto selected = Picture(list);
   const int width = list->ClientWidth();
   auto plain = std::make_unique<TBitmap>();
   plain->SetSize(width, h);
@@ -103,10 +107,7 @@ TEST_F(HexPanelDraw, SelectedLineIsPlainText) {
   plain->Canvas()->Brush->SetColor(clHighlight);
   plain->Canvas()->FillRect(TRect(0, 0, width, h));
   plain->Canvas()->TextOut(1, 0, list->Items()->Strings(0));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < width; ++x)
-      ASSERT_EQ(selected->Canvas()->Pixels(2 + x, 2 + y), plain->Canvas()->Pixels(x, y))
-          << x << "," << y;
+  ExpectDrawnAs(*plain, 0, 0);
 }
 
 }  // namespace

@@ -7,14 +7,10 @@ namespace {
 
 TEST_F(HexPanelTest, LookAtTheDemo) {
   panel->Hide();
-  auto* page = new TPanel(form);
-  page->SetParent(form);
-  page->SetBounds(0, 0, 720, 520);
+  auto* page = Make<TPanel>(form, 0, 0, 720, 520);
   BuildHexPanelDemo(page);
   Pump();
-  Look(page, "demo");
-  LookCloser(page, TRect(0, 40, 260, 150), "demo_text_closer");
-  LookCloser(page, TRect(0, 300, 260, 410), "demo_hex_closer");
+  SaveLook(page, "demo");
   std::vector<THexPanel*> panels;
   for (int i = 0; i < page->ControlCount(); ++i)
     if (auto* p = dynamic_cast<THexPanel*>(page->Controls(i))) panels.push_back(p);
@@ -29,7 +25,7 @@ TEST_F(HexPanelTest, LookAtTheDemo) {
   }
   panels[0]->ListBox()->SetItemIndex(1);
   Pump();
-  Look(page, "demo_scrolled");
+  SaveLook(page, "scrolled");
 }
 
 }  // namespace

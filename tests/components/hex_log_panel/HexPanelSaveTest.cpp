@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "HexPanelHost.h"
-#include "platform/streaming/Streaming.h"
 
 namespace {
 
@@ -127,12 +126,8 @@ TEST_F(HexPanelSave, FailedSaveNamesTheFileAndKeepsTheOldOne) {
 TEST_F(HexPanelSave, FailedSaveOverAFolder) {
   fs::create_directories(dir / "folder.txt");
   answer = (dir / "folder.txt").string();
-  try {
-    panel->SpeedButtonSaveOnClick(panel->ButtonSave());
-    FAIL() << "no exception";
-  } catch (const EFCreateError& e) {
-    EXPECT_NE(e.Message().find(answer), AnsiString::npos) << e.Message();
-  }
+  EXPECT_THROW_CONTAINING(panel->SpeedButtonSaveOnClick(panel->ButtonSave()), EFCreateError,
+                          answer);
   EXPECT_TRUE(fs::is_directory(dir / "folder.txt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_EQ(panel->ComponentCount(), 8);
@@ -149,7 +144,8 @@ TEST_F(HexPanelTest, DescriptionRoundTrip) {
   panel->SetMaxLines(50);
   panel->ButtonSave()->SetHint("Write the log");
   panel->ButtonClear()->SetHint("Forget it all");
-  const AnsiString text = WriteComponentDescription(form, "TForm");
+  const DescriptionRoundTrip trip = RoundTrip(form);
+  const AnsiString& text = trip.Text;
   for (const char* expected :
        {"MaxChars = 160", "PrefixWidth = 10", "AddAtTop = False", "MaxLines = 50",
         "ButtonSave.Hint = 'Write the log'", "ButtonSave.Glyph.Data = {",
@@ -158,9 +154,7 @@ TEST_F(HexPanelTest, DescriptionRoundTrip) {
   // The children are the panel's own: no object of them is written.
   EXPECT_EQ(text.find("TListBox"), AnsiString::npos) << text;
 
-  auto* again = new TForm(Application);
-  ReadComponentDescription(again, text, "again", "TForm");
-  auto* copy = dynamic_cast<THexPanel*>(again->FindComponent("HexPanel1"));
+  auto* copy = dynamic_cast<THexPanel*>(trip.Copy->FindComponent("HexPanel1"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->MaxChars(), 160);
   EXPECT_EQ(copy->PrefixWidth(), 10);
@@ -170,7 +164,7 @@ TEST_F(HexPanelTest, DescriptionRoundTrip) {
   EXPECT_EQ(copy->ButtonClear()->Hint(), "Forget it all");
   EXPECT_EQ(copy->ButtonSave()->Glyph()->Width(), 16);
   EXPECT_EQ(copy->ScrollBarSigns()->Position(), 160);
-  EXPECT_EQ(WriteComponentDescription(again, "TForm"), text);
+  EXPECT_EQ(trip.CopyText, text);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "HexPanelHost.h"
-#include "platform/backend/VirtualKeys.h"
 
 namespace {
 
@@ -35,9 +34,9 @@ class HexPanelBehaviour : public HexPanelTest {
   }
 };
 
-TEST(HexPanelConstruction, ChildrenInOrderWithTheirSettings) {
-  Application->Reset();
-  backend::InstallHeadlessBackend();
+class HexPanelConstruction : public HostTest {};
+
+TEST_F(HexPanelConstruction, ChildrenInOrderWithTheirSettings) {
   THexPanel p(nullptr);
   EXPECT_EQ(p.Width(), 300);
   EXPECT_EQ(p.Height(), 200);
@@ -306,7 +305,6 @@ TEST_F(HexPanelBehaviour, TinyPanel) {
     EXPECT_GE(panel->ListBox()->Height(), 0);
     EXPECT_GE(panel->ListBox()->Width(), 0);
     EXPECT_GE(panel->MemoRuler()->Width(), 0);
-    Picture(panel);
   }
   EXPECT_EQ(panel->ListBox()->Height(), 1);
 }
