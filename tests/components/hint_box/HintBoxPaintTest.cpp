@@ -2,6 +2,8 @@
 // colours and stretching, read back as pixels and through the run hook.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "components/hint_box/HintBox.h"
 
 namespace {
@@ -286,4 +288,29 @@ TEST_F(HintBoxPaint, StretchingOffAtZeroSizeKeepsTheFactor) {
   PaintFresh();
   ASSERT_EQ(Runs.size(), 1u);
   EXPECT_EQ(Runs[0].Rect, TRect(4, 1, 4 + text.cx, 1 + text.cy / 2));
+}
+
+TEST_F(HintBoxPaint, AClassLibraryFailureEndsTheFormattedPassQuietly) {
+  DrawRuns = true;
+  SetLines({"one", "two", "three"});
+  auto record = Box.OnDrawRun;
+  Box.OnDrawRun = [&](TCanvas* C, const TRect& R, TBitmap* Image) {
+    record(C, R, Image);
+    if (Runs.size() == 2) throw EInvalidGraphic("no room for the run");
+  };
+  PaintFresh();  // returns normally; what was drawn stays and the image reaches the canvas
+  EXPECT_EQ(Runs.size(), 2u);
+  EXPECT_EQ(Pixel(0, 0), clBlack);
+  EXPECT_GT(CountNot({4, 1, 100, Runs[1].Rect.Bottom}, InfoBk), 0);
+}
+
+TEST_F(HintBoxPaint, AnyOtherFailureLeavesTheBoxReadyToPaintAgain) {
+  SetLines({"text"});
+  Box.OnDrawRun = [](TCanvas*, const TRect&, TBitmap*) { throw std::runtime_error("hook"); };
+  EXPECT_THROW(Box.Paint(), std::runtime_error);
+  // The paint flag and the drawing canvas are back: the next paint reaches the canvas.
+  Box.OnDrawRun = nullptr;
+  PaintFresh();
+  EXPECT_EQ(Pixel(0, 0), clBlack);
+  EXPECT_EQ(Pixel(100, 150), InfoBk);
 }
