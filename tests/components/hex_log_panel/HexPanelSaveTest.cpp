@@ -26,7 +26,7 @@ class HexPanelSave : public HexPanelTest {
  protected:
   void SetUp() override {
     HexPanelTest::SetUp();
-    dir = fs::temp_directory_path() / ("hex_panel_save_" + std::to_string(::getpid()));
+    dir = fs::path(testing::TempDir()) / ("hex_panel_save_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     SetFileDialogHook([this](TOpenDialog* dialog) {
