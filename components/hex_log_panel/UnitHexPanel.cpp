@@ -316,9 +316,11 @@ void THexPanel::WndProcListBoxReceive(TMessage& Message) {
       }
       break;
     case CN_COMMAND:
+    case CN_CTLCOLOREDIT:
     case WM_PAINT:
-      // What the selection notification and the colour message would do: the ruler follows
-      // the list, and the extent fits the present view. New lines may have brought the
+      // The selection notification and the colour message (which nothing sends here, so the
+      // paint that would follow it does its work): the ruler follows the list, and the extent
+      // fits the present view. New lines may have brought the
       // vertical bar, which narrows the ruler too.
       FMemoRuler->SetWidth(RulerWidth());
       SyncRulerToList();
