@@ -3,22 +3,25 @@
 // runs inside a nested loop. What a test reads back is in PaintedPixels.h (pixels and look
 // pictures), RoundTrip.h (form descriptions) and ExpectThrow.h (errors); this header brings them.
 //
-// A component test on it:
+// A component test on it (TFader stands for the component under test):
 //
-//   class GradientTest : public ControlTest {};  // `form` is shown, 420 x 320 at (100, 100)
+//   class FaderTest : public ControlTest {};  // `form` is shown, 420 x 320 at (100, 100)
 //
-//   TEST_F(GradientTest, AClickStartsTheFade) {
-//     auto* g = Make<TGradient>(10, 10, 200, 100);  // owned by `form`, placed on it
-//     Click(g, 40, 30);                             // at the control's client point (40, 30)
+//   TEST_F(FaderTest, AClickStartsTheFade) {
+//     auto* f = Make<TFader>(10, 10, 200, 100);     // owned by `form`, placed on it
+//     Click(f, 40, 30);                             // at the control's client point (40, 30)
 //     RunFor(500);                                  // 500 ms of virtual time: its timers tick
-//     EXPECT_EQ(PaintedPixel(g, 5, 5), 0x0000FFu);  // 0x00RRGGBB, as its form last showed it
-//     SaveLook(g, "faded");  // build/look/<program>/GradientTest.AClickStartsTheFade-faded.png
-//     g->SetName("Gradient1");
-//     RegisterGradientClasses();
+//     EXPECT_EQ(PaintedPixel(f, 5, 5), 0x0000FFu);  // 0x00RRGGBB, as its form last showed it
+//     SaveLook(f, "faded");  // build/look/<program>/FaderTest.AClickStartsTheFade-faded.png
+//     f->SetName("Fader1");
+//     RegisterFaderClasses();
 //     DescriptionRoundTrip trip = RoundTrip(form);  // written, read into a new form, written
 //     EXPECT_EQ(trip.CopyText, trip.Text);
-//     EXPECT_THROW_MESSAGE(g->SetSteps(0), EInvalidOperation, "Steps must be at least 1");
+//     EXPECT_THROW_MESSAGE(f->SetSteps(0), EInvalidOperation, "Steps must be at least 1");
 //   }
+//
+// Its program, in tests/components/<folder>/CMakeLists.txt, gets the host through trevalo_test:
+//   trevalo_test(fader_tests SOURCES FaderTest.cpp LIBS components_fader)
 //
 // Input. The helpers inject at the screen point of a client point and then handle what is
 // pending (Pump). Two clicks at one spot with no time between them make a double click, as

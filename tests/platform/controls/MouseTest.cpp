@@ -33,16 +33,14 @@ TEST_F(MouseTest, ClickOrderDependsOnWhereTheButtonIsReleased) {
     Log log;
     TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
     AddProbe(f, &log, "b", Bounds(60, 0, 50, 50));
-    Application->ProcessMessages();
-    TPoint p = At(a, 10, 10);
-    hb->MoveMouse(p.x, p.y);
-    Application->ProcessMessages();
+    Pump();
+    MoveTo(a, 10, 10);
     log.clear();
     hb->Press();
     TPoint q = At(a, c.releaseX, 10);
     hb->MoveMouse(q.x, q.y);
     hb->Release();
-    Application->ProcessMessages();
+    Pump();
     EXPECT_EQ(ClicksOnly(log), c.expected) << "release at " << c.releaseX;
     EXPECT_EQ(GetCaptureControl(), nullptr);
     delete f;
@@ -53,13 +51,10 @@ TEST_F(MouseTest, DoubleClickIsDblClickThenPressWithDoubleFlagAndNoSecondClick) 
   TForm* f = ShowForm();
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
-  Application->ProcessMessages();
-  TPoint p = At(a, 5, 5);
-  hb->MoveMouse(p.x, p.y);
-  Application->ProcessMessages();
+  Pump();
+  MoveTo(a, 5, 5);
   log.clear();
-  hb->DoubleClick(p.x, p.y);
-  Application->ProcessMessages();
+  DoubleClick(a, 5, 5);
   Log expected{"a:Down+cap", "a:Click", "a:Up", "a:DblClick", "a:Down+dbl+cap", "a:Up"};
   EXPECT_EQ(ClicksOnly(log), expected);
 }
@@ -69,13 +64,10 @@ TEST_F(MouseTest, WithoutDoubleClickStyleTheSecondPressIsAPlainPress) {
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
   a->SetControlStyle(a->ControlStyle() - TControlStyle{csDoubleClicks});
-  Application->ProcessMessages();
-  TPoint p = At(a, 5, 5);
-  hb->MoveMouse(p.x, p.y);
-  Application->ProcessMessages();
+  Pump();
+  MoveTo(a, 5, 5);
   log.clear();
-  hb->DoubleClick(p.x, p.y);
-  Application->ProcessMessages();
+  DoubleClick(a, 5, 5);
   Log expected{"a:Down+cap", "a:Click", "a:Up", "a:Down+cap", "a:Click", "a:Up"};
   EXPECT_EQ(ClicksOnly(log), expected);
 }
@@ -85,19 +77,19 @@ TEST_F(MouseTest, EnterAndLeaveFollowThePointerWhileAnotherControlHoldsTheCaptur
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
   TProbe* b = AddProbe(f, &log, "b", Bounds(60, 0, 50, 50));
-  Application->ProcessMessages();
+  Pump();
   TPoint pa = At(a, 10, 10), pb = At(b, 10, 10);
   hb->MoveMouse(pa.x, pa.y);
   hb->Press();
   hb->MoveMouse(pb.x, pb.y);
-  Application->ProcessMessages();
+  Pump();
   // The move over b still goes to a (the capture), but b is entered and a left.
   Log expected{"a:Enter", "a:Move", "a:Down+cap", "a:Leave", "b:Enter", "a:Move"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(GetMouseControl(), b);
   EXPECT_EQ(GetCaptureControl(), a);
   hb->Release();
-  Application->ProcessMessages();
+  Pump();
   EXPECT_EQ(GetCaptureControl(), nullptr);
 }
 
@@ -107,7 +99,7 @@ TEST_F(MouseTest, NonWindowedChildrenGetTheirPressesAndDisabledOnesPassThem) {
   auto* g = new TGraphicProbe(f, &log);
   g->SetParent(f);
   g->SetBounds(20, 30, 40, 40);
-  Application->ProcessMessages();
+  Pump();
   Click(f, 25, 40);
   EXPECT_EQ(log, Log{"g:Down 5,10"});
   log.clear();
@@ -125,11 +117,11 @@ TEST_F(MouseTest, PendingMouseMessagesCanBeTakenOutAndPostedBack) {
   TForm* f = ShowForm();
   Log log;
   TProbe* a = AddProbe(f, &log, "a", Bounds(0, 0, 50, 50));
-  Application->ProcessMessages();
+  Pump();
   HWND h = a->Handle();
   TPoint p = At(a, 5, 5);
   hb->MoveMouse(p.x, p.y);
-  Application->ProcessMessages();
+  Pump();
   log.clear();
   hb->Press();
   hb->Release();
@@ -146,7 +138,7 @@ TEST_F(MouseTest, PendingMouseMessagesCanBeTakenOutAndPostedBack) {
   // Posted back, they are delivered as they came (the coordinates are in the lParam).
   PostMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessage(h, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-  Application->ProcessMessages();
+  Pump();
   EXPECT_EQ(log, (Log{"a:Down+cap", "a:Click", "a:Up"}));
 }
 
