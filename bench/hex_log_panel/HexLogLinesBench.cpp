@@ -1,4 +1,6 @@
-// The line store with a plain string list for its shown lines.
+// The line store with a plain string list for its shown lines: rebuilds and view conversions.
+// Adds are measured with the list box in the panel's benchmark: a string list moves all its
+// items on every insert at the top, the list box moves none.
 #include <benchmark/benchmark.h>
 
 #include "EntryData.h"
@@ -52,16 +54,6 @@ BENCHMARK(BM_ConvertView)
     ->ArgsProduct({{0, 1}, {100, 10}})
     ->ArgNames({"hex", "maxChars"})
     ->Unit(benchmark::kMillisecond);
-
-// 10,000 adds of 300-byte entries into a full store (MaxLines 1,000, AddAtTop), each pushing
-// out the oldest entry.
-void BM_AddIntoFullStore(benchmark::State& state) {
-  FullStore store(state.range(0) ? hvHex : hvText);
-  const AnsiString data = EntryData(7);
-  for (auto _ : state)
-    for (int i = 0; i < 10000; ++i) store.lines.Add("01.02.2004 10:20:30", data);
-}
-BENCHMARK(BM_AddIntoFullStore)->Arg(0)->Arg(1)->ArgName("hex")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

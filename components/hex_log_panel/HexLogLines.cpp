@@ -78,7 +78,9 @@ AnsiString GetNumberFromHex(const char* p) {
 
 AnsiString Remove0x00(const AnsiString& S) {
   AnsiString result = S;
-  std::replace(result.begin(), result.end(), '\0', ' ');
+  // find is a memchr: most lines hold no byte 0 and are passed over quickly.
+  for (std::size_t at = result.find('\0'); at != AnsiString::npos; at = result.find('\0', at + 1))
+    result[at] = ' ';
   return result;
 }
 
