@@ -8,14 +8,14 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/TWindowSurface.h"
-#include "platform/graphics/Png.h"
+#include "platform/forms/ScreenCapture.h"
 
 namespace {
 
 constexpr std::uint32_t kNoPixel = 0xFFFFFFFFu;
 
-// The frame the control's form presented last. Reading it is kept in this one place, so that a
-// capture call of the backend interface can take over here.
+// The frame the control's form presented last: what the control painted, whatever other
+// windows, the form's shape or the screen's edge do to it on the screen.
 backend::Image LastFrame(const TControl* C) {
   const TWinControl* root = C->RootParent();
   backend::HeadlessBackend* hb = backend::CurrentHeadless();
@@ -85,7 +85,7 @@ std::string SaveLook(const TControl* C, const std::string& Name) {
   const std::filesystem::path folder = LookFolder();
   std::filesystem::create_directories(folder);
   const std::string file = (folder / LookFileName(Name)).string();
-  const backend::Image image = PaintedPixels(C);
-  SavePng(image.View(), file);
+  const TPoint origin = OuterTopLeftOnScreen(C);
+  SaveScreenAreaToPng(file, Bounds(origin.x, origin.y, C->Width(), C->Height()));
   return file;
 }

@@ -1,12 +1,13 @@
-// What controls last painted, read from the frame their form presented last, and pictures of
-// them for a person to look at. Pixels are 0x00RRGGBB words. A change shows once the loop has
+// What controls last painted, read from the frame their form presented last (windows above it,
+// the form's shape and the screen's edge change nothing there), and pictures of what the screen
+// shows, for a person to look at. Pixels are 0x00RRGGBB words. A change shows once the loop has
 // repainted (Pump, or any input helper of the host).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/backend/headless/Scene.h"
+#include "platform/backend/Image.h"
 #include "platform/controls/TControl.h"
 
 // The control's whole rectangle as its form last showed it: (0, 0) is the control's outer
@@ -17,7 +18,8 @@ backend::Image PaintedPixels(const TControl* C);
 // test failure and reads as 0xFFFFFFFF, which no pixel is.
 std::uint32_t PaintedPixel(const TControl* C, int X, int Y);
 
-// Writes PaintedPixels(C) as a PNG file under build/look/<test program>/, named after the
-// running test (<Suite>.<Test>, then "-" and Name when given), and returns its path. The file is
-// for looking at; no test compares it.
+// Writes what the screen shows at the control's rectangle (a menu or hint over it included,
+// cut at the screen's edge) as a PNG file under build/look/<test program>/, named after the
+// running test (<Suite>.<Test>, then "-" and Name when given), and returns its path. The file
+// is for looking at; no test compares it.
 std::string SaveLook(const TControl* C, const std::string& Name = "");

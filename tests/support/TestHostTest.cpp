@@ -166,6 +166,23 @@ TEST_F(TestHost, SaveLookWritesAPictureOfTheControlUnderTheProgramsLookFolder) {
   EXPECT_EQ(read.Height(), 36);
   EXPECT_EQ(read.ScanLine(0)[0], kBlue);
   EXPECT_EQ(read.ScanLine(10)[10], kRed);
+  // The look is the screen: a menu open over the control is in it, not in the painted pixels.
+  auto* menu = new TPopupMenu(form);
+  auto* item = new TMenuItem(menu);
+  item->SetCaption("Over the control");
+  menu->Items()->Add(item);
+  framed->SetPopupMenu(menu);
+  std::string withMenu;
+  backend::Image painted;
+  WhileMenuOpen([&] {
+    withMenu = SaveLook(framed, "menu");
+    painted = PaintedPixels(framed);
+    hb->KeyDown(VK_ESCAPE);
+  });
+  RightClick(framed, 5, 5);  // the menu's top-left at the pointer, outer (8, 8)
+  LoadPng(read, withMenu);
+  EXPECT_NE(read.ScanLine(12)[12], kRed);
+  EXPECT_EQ(painted.At(12, 12), kRed);
   // A form gives its whole window, frame and caption included.
   Make<TButton>(250, 60, 90, 25)->SetCaption("&Button");
   Pump();  // the repaint that shows the caption
