@@ -1,6 +1,6 @@
-# Writes the seed corpus of the BMP fuzz target: one small file of each kind the reader knows.
+# Writes the seeds of the BMP fuzz target (fuzz/seeds/bmp): one small file of each kind the reader knows.
 import struct, os
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'corpus')
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'seeds', 'bmp')
 def bmp(w, h, bits, comp=0, palette=(), pixels=b'', masks=(), info=40):
     pal = b''.join(struct.pack('<I', c) for c in palette)
     m = b''.join(struct.pack('<I', x) for x in masks)
