@@ -4,7 +4,7 @@
 // and the growth from 1920 x 1080 to 3840 x 2160 (the fastest repetition of each, with
 // --benchmark_repetitions). The counter "faults" is the page faults per run once the run is
 // steady (the first run, which may find the heap cold, is not counted). README.md beside this
-// file holds the classic platform's figures for the same frames.
+// file holds reference figures for the same frames.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

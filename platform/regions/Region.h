@@ -27,11 +27,11 @@
 //   - Transforms map the rectangles' corners, round each mapped coordinate to the nearest
 //     whole pixel (halves away from zero; so turns by multiples of 90 degrees given with float
 //     cos and sin are exact) and fill the images together with the non-zero rule, as polygons
-//     by the rule above. A single rectangle thus turns as the classic platform turns it. Each
+//     by the rule above. A single rectangle thus turns as the polygon of its rounded corners. Each
 //     rectangle's edges are split at the corners of its neighbours that lie on them, so
 //     neighbouring images share their edges exactly and leave no cracks; the shared pieces
 //     cancel, and filling the outline alone gives the same pixels.
-//   - Ellipses in the box [l, r) x [t, b) (put in order first) take the classic extent: the
+//   - Ellipses in the box [l, r) x [t, b) (put in order first) stop a pixel short: the
 //     ellipse is inscribed in the box shrunk by one pixel on the right and at the bottom, the
 //     w = r - l - 1 columns from l and the h = b - t - 1 rows from t; a box with a side of 0 or 1
 //     is empty. Every row of the w x h pixels holds one span, symmetric about the middle, from
@@ -46,7 +46,7 @@
 //     column and the pixel belongs when |Y| < 2 or F(X, |Y| - 2) + F(X, |Y|) <= 0. Exact
 //     integer arithmetic; the set is symmetric about both axes of the box, and each row is
 //     found by stepping from the row before, so the cost is linear in the box's sides.
-//     This is the classic platform's ellipse, pixel for pixel on every reference box tried.
+//     Every reference ellipse of ../shared/fixtures comes out pixel for pixel.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +67,7 @@ class Region {  // copyable, movable value type; empty by default
   ~Region();
 
   static Region FromRect(int l, int t, int r, int b);     // swapped pair put in order
-  static Region FromEllipse(int l, int t, int r, int b);  // the classic extent (above)
+  static Region FromEllipse(int l, int t, int r, int b);  // a pixel short (above)
   // The closed polygon through pts[0..n-1]; fillMode WINDING (2) fills by the non-zero rule,
   // any other mode by the even-odd rule (ALTERNATE). Fewer than three points: empty.
   static Region FromPolygon(const TPoint* pts, int n, int fillMode);

@@ -79,7 +79,7 @@ void WalkEllipse(int64_t A, int64_t B, int64_t* half) {
 
 }  // namespace
 
-// The classic extent: the w x h pixels from (l, t), one less than the box on the right and at
+// The extent: the w x h pixels from (l, t), one less than the box on the right and at
 // the bottom. The walk gives the upper half, whose runs of equal rows are its bands; the lower
 // half is its mirror image.
 Region Region::FromEllipse(int l, int t, int r, int b) {

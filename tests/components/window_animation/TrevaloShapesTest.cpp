@@ -185,8 +185,8 @@ TEST(TrevaloShapes, PixelsAtChosenGrowth) {
     int type, X, Y, W, H;
     std::vector<TPoint> in, out;
   } cases[] = {
-      // Two ellipses in 60 x 40 boxes on the side midpoints, inner halves in the window. The
-      // classic extent: each covers the box but its last column and row, 59 x 39 pixels.
+      // Two ellipses in 60 x 40 boxes on the side midpoints, inner halves in the window. Each
+      // covers the box but its last column and row, 59 x 39 pixels.
       {9,
        30,
        20,
@@ -370,8 +370,8 @@ TEST(TrevaloRotate, Type29TurnsAnticlockwiseAndType30Clockwise) {
   EXPECT_FALSE(PtInRegion(a.get(), 545, 455));
 }
 
-// The classic platform rounds every turned corner to a whole pixel and fills the polygon.
-TEST(TrevaloRotate, TurnedRectanglesAsTheClassicPlatformTurnsThem) {
+// A turned rectangle is the polygon of its corners, each rounded to a whole pixel.
+TEST(TrevaloRotate, TurnedRectanglesMatchTheReferenceTurns) {
   std::vector<RegionFixtureCase> cases = LoadRegionFixture("turned-rect-regions.txt", "rotate");
   ASSERT_EQ(cases.size(), 4u);
   for (const RegionFixtureCase& c : cases) {

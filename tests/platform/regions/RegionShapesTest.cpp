@@ -27,8 +27,8 @@ TEST(RegionShapes, MatchHandComputedPixelSets) {
       {"rect inverted x", Region::FromRect(5, -4, -2, -1), {{-2, -4, 5, -1}}},
       {"rect zero width", Region::FromRect(4, 0, 4, 9), {}},
       {"rect zero height", Region::FromRect(0, 7, 9, 7), {}},
-      // The classic extent: (r - l - 1) x (b - t - 1) pixels from (l, t); a side of 0 or 1 is
-      // empty.
+      // An ellipse leaves out the box's last column and row: (r - l - 1) x (b - t - 1) pixels
+      // from (l, t); a side of 0 or 1 is empty.
       {"ellipse zero width", Region::FromEllipse(3, 0, 3, 8), {}},
       {"ellipse zero height", Region::FromEllipse(-5, 2, 5, 2), {}},
       {"ellipse box 1 x 1", Region::FromEllipse(2, 2, 3, 3), {}},

@@ -1,4 +1,4 @@
-// Polygon and ellipse regions against the pixel sets the classic platform builds for them.
+// Polygon and ellipse regions against the reference pixel sets of ../shared/fixtures.
 #include <gtest/gtest.h>
 
 #include <string>
