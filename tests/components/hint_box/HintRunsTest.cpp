@@ -244,8 +244,7 @@ TEST_F(RunsTest, StretchingScalesWidthsHeightsAndAdvance) {
   Height = 100;
   const AnsiString line = "ab<B>cd";
   const int ab = Extent("ab", 8).cx, cd = Extent("cd", 8, {fsBold}).cx, h = Extent("ab", 8).cy;
-  EXPECT_EQ(TextExtentEx(Context(), line),
-            TSize(Trunc(ab * 2.0) + Trunc(cd * 2.0), Extent("O", 8).cy / 2));
+  EXPECT_EQ(TextExtentEx(Context(), line), TSize(2 * ab + 2 * cd, Extent("O", 8).cy / 2));
   TextOutEx(Context(), 8, 10, line);
   ASSERT_EQ(Records.size(), 2u);
   EXPECT_EQ(Records[0].Rect, TRect(8, 11, 8 + 2 * ab, 11 + h / 2));
