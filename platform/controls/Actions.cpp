@@ -223,6 +223,17 @@ void TControl::SetAction(TBasicAction* Value) {
   ActionChange(Value, Value->ComponentState().Contains(csLoading));
 }
 
+void TControl::AssignTo(TPersistent* Dest) {
+  auto* a = dynamic_cast<TCustomAction*>(Dest);
+  if (a == nullptr) return TComponent::AssignTo(Dest);
+  a->SetCaption(Caption());
+  a->SetEnabled(Enabled());
+  a->SetHint(Hint());
+  a->SetHelpContext(HelpContext());
+  a->SetVisible(Visible());
+  a->OnExecute = OnClick;
+}
+
 TControlActionLinkClass TControl::GetActionLinkClass() const {
   return ActionLinkClassOf<TControlActionLink>();
 }

@@ -209,6 +209,11 @@ bool PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
+bool RepostMessage(const TMsg& Msg) {
+  loop::Post(Msg);
+  return true;
+}
+
 LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   TWinControl* c = FindControl(hWnd);
   return c != nullptr ? c->Perform(Msg, wParam, lParam) : 0;

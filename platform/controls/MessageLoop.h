@@ -23,6 +23,9 @@ constexpr UINT PM_REMOVE = 1;
 // Queues a message for the window (thread-safe). A message for a window that no longer
 // exists when its turn comes is dropped. hWnd nullptr: a thread message (WM_QUIT, ...).
 bool PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+// Puts a message that PeekMessage took out back at the end of the queue as it was: with its
+// own time and screen point (PostMessage stamps the present ones). Thread-safe.
+bool RepostMessage(const TMsg& Msg);
 // Delivers the message to the window's WindowProc at once; 0 when there is no such window.
 LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int ExitCode);

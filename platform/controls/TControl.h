@@ -222,6 +222,9 @@ class TControl : public TComponent {
   // top-left. TGraphicControl and TWinControl override it.
   virtual void PaintSelf(TCanvas* Canvas);
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Into a TCustomAction (Action->Assign(Control)): caption, enabled, hint, help context and
+  // visibility, and OnClick as the action's OnExecute.
+  void AssignTo(TPersistent* Dest) override;
 
   // Message handlers of the table in TControl::Dispatch.
   void WMLButtonDown(TMessage& Message);

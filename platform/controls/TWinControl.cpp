@@ -353,6 +353,7 @@ void TWinControl::Dispatch(TMessage& Message) {
       break;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
+    case CM_SYSCOLORCHANGE:
       Broadcast(Message);
       break;
     case CM_FONTCHANGED:

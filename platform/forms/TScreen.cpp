@@ -33,3 +33,17 @@ void TScreen::SetActiveForm(TCustomForm* Form) {
   FActiveForm = Form;
   if (OnActiveFormChange) OnActiveFormChange(this);
 }
+
+void SysColorsChanged() {
+  if (Screen == nullptr) return;
+  // A handler may close a form meanwhile: walk a copy and skip what has gone.
+  std::vector<TCustomForm*> forms;
+  for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
+  for (TCustomForm* form : forms) {
+    bool alive = false;
+    for (int i = 0; i < Screen->FormCount(); ++i) alive = alive || Screen->Forms(i) == form;
+    if (!alive) continue;
+    form->Perform(CM_SYSCOLORCHANGE, 0, 0);
+    form->Invalidate();
+  }
+}

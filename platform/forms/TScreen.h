@@ -43,3 +43,7 @@ class TScreen : public TComponent {
 };
 
 extern TScreen* Screen;
+
+// The system colours changed (SetSysColor): every form hears CM_SYSCOLORCHANGE, which windowed
+// controls pass on to their children, and repaints.
+void SysColorsChanged();

@@ -60,13 +60,6 @@ void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State
   Canvas->Draw(X, Y, &piece);
 }
 
-TFaceGaps AutoGaps(int Room, int Margin, int Spacing, int CentreBias) {
-  if (Margin < 0 && Spacing < 0) return {Room / 3, Room / 3};
-  if (Margin < 0) return {(Room - Spacing + CentreBias) / 2, Spacing};
-  if (Spacing < 0) return {Margin, (Room - Margin) / 2};
-  return {Margin, Spacing};
-}
-
 Placement Place(const TRect& Client, TSize GlyphSize, TSize TextSize, TButtonLayout Layout,
                 int Margin, int Spacing) {
   const bool horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;

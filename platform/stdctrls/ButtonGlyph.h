@@ -5,6 +5,7 @@
 
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/stdctrls/FaceGaps.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
@@ -19,17 +20,6 @@ int CellCount(const TBitmap* Glyph, int NumGlyphs);
 // Draws the cell for State at (X, Y). A state without a cell of its own uses the up cell, and
 // a disabled one without a cell is drawn embossed in the shadow colours.
 void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State, int X, int Y);
-
-// Margin and spacing along the row of glyph and caption, where Room is the length that the
-// row's contents leave free. Given values (0 or more) stay. A margin and a spacing of -1 share
-// the room in three equal parts; a spacing of -1 alone takes half of what the margin leaves; a
-// margin of -1 alone centres the row, the odd pixel going after it, or before it with
-// CentreBias 1. The results may be negative when the room is too small.
-struct TFaceGaps {
-  int Margin;
-  int Spacing;
-};
-TFaceGaps AutoGaps(int Room, int Margin, int Spacing, int CentreBias = 0);
 
 struct Placement {
   TPoint GlyphPos;

@@ -117,6 +117,32 @@ TEST_F(ActionTest, AControlTakesItsActionsStateAndExecutesIt) {
   EXPECT_FALSE(c->ControlStyle().Contains(csActionClient));
 }
 
+TEST_F(ActionTest, AnActionTakesAControlsStateThroughAssign) {
+  auto* form = new TForm(Application);
+  auto* c = new TCustomControl(form);
+  c->SetCaption("&Open");
+  c->SetHint("Opens it");
+  c->SetHelpContext(12);
+  c->SetEnabled(false);
+  c->SetVisible(false);
+  int clicks = 0;
+  c->OnClick = [&](TObject*) { ++clicks; };
+  auto* action = new TAction(form);
+  action->Assign(c);
+  EXPECT_EQ(action->Caption(), "&Open");
+  EXPECT_EQ(action->Hint(), "Opens it");
+  EXPECT_EQ(action->HelpContext(), 12);
+  EXPECT_FALSE(action->Enabled());
+  EXPECT_FALSE(action->Visible());
+  ASSERT_TRUE(action->OnExecute);
+  action->OnExecute(action);
+  EXPECT_EQ(clicks, 1);
+  // Anything else still cannot take a control.
+  TStringList list;
+  EXPECT_THROW_MESSAGE(list.Assign(c), EConvertError,
+                       "Cannot assign a TCustomControl to a TStringList");
+}
+
 TEST_F(ActionTest, AControlsOwnLinkClassFollowsCheckedWhileLinked) {
   auto* form = new TForm(Application);
   auto* action = new TAction(form);

@@ -66,6 +66,34 @@ TEST_F(MessageTest, PerformSendAndPostReachTheWindowProcedure) {
   EXPECT_EQ(SendMessage(h, WM_USER, 0, 0), 0);
 }
 
+TEST_F(MessageTest, ARepostedMessageKeepsItsTimeAndPointAndGoesToTheEnd) {
+  TForm* f = ShowForm();
+  auto* p = new THooked(f);
+  p->SetParent(f);
+  p->SetBounds(10, 10, 50, 30);
+  Application->ProcessMessages();
+  const TPoint pressed = p->ClientToScreen({5, 6});
+  hb->MoveMouse(pressed.x, pressed.y);
+  hb->Press(backend::MouseButton::Left);
+  TMsg press;
+  ASSERT_TRUE(PeekMessage(press, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+  hb->AdvanceClock(500);
+  hb->MoveMouse(pressed.x + 20, pressed.y);
+  PostMessage(p->Handle(), WM_USER + 5, 0, 0);
+  RepostMessage(press);
+  TMsg first, second;
+  ASSERT_TRUE(PeekMessage(first, p->Handle(), WM_LBUTTONDOWN, WM_USER + 5, PM_REMOVE));
+  ASSERT_TRUE(PeekMessage(second, p->Handle(), WM_LBUTTONDOWN, WM_USER + 5, PM_REMOVE));
+  EXPECT_EQ(first.message, WM_USER + 5);
+  EXPECT_EQ(first.pt, TPoint(pressed.x + 20, pressed.y));
+  EXPECT_EQ(second.message, WM_LBUTTONDOWN);
+  EXPECT_EQ(second.pt, pressed);
+  EXPECT_EQ(second.time, press.time);
+  EXPECT_EQ(second.lParam, PointToLParam({5, 6}));
+  hb->Release(backend::MouseButton::Left);
+  Application->ProcessMessages();
+}
+
 TEST_F(MessageTest, ParentFontAndColourFollowTheParentUntilSetOnTheControl) {
   TForm* f = ShowForm();
   Log log;

@@ -14,6 +14,36 @@ class TLoggedForm : public TForm {
 };
 std::vector<std::string>* TLoggedForm::log = nullptr;
 
+// A windowed control that counts the system colour changes it hears.
+class TColorListener : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  int heard = 0;
+  void Dispatch(TMessage& m) override {
+    if (m.Msg == CM_SYSCOLORCHANGE) ++heard;
+    TCustomControl::Dispatch(m);
+  }
+};
+
+TEST_F(FormEventsTest, EveryFormAndItsNestedControlsHearOfNewSystemColours) {
+  TForm* a = ShowForm(10, 10, 200, 150);
+  TForm* b = ShowForm(300, 10, 200, 150);
+  auto* outer = Make<TColorListener>(a, 10, 10, 100, 80);
+  auto* inner = Make<TColorListener>(outer, 5, 5, 20, 20);
+  auto* other = Make<TColorListener>(b, 10, 10, 50, 50);
+  b->SetColor(clBtnFace);
+  Pump();
+  const TColor face = GetSysColor(COLOR_BTNFACE);
+  SetSysColor(COLOR_BTNFACE, clTeal);
+  SysColorsChanged();
+  Pump();
+  EXPECT_EQ(outer->heard, 1);
+  EXPECT_EQ(inner->heard, 1);
+  EXPECT_EQ(other->heard, 1);
+  EXPECT_EQ(PaintedPixel(b, 120, 80), ColorToPixel(clTeal));  // repainted in the new colour
+  SetSysColor(COLOR_BTNFACE, face);
+}
+
 TEST_F(FormEventsTest, EventsFollowTheFormsLife) {
   std::vector<std::string> log;
   TLoggedForm::log = &log;
