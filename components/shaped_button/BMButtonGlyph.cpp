@@ -210,16 +210,8 @@ void TButtonGlyph::DrawReliefSilhouette(TBitmap* Face, TBitmap* FaceMask, TColor
       FaceMask->ScanLine(y)[x] = 0;
     }
   };
-  // i runs from 0 to D, upwards for D > 0, downwards otherwise (once for D = 0). Every stamp of
-  // a pass has the pass's colour, so the order within one i does not show.
-  const int step = D > 0 ? 1 : -1;
-  for (int i = 0;; i += step) {
-    if (L) stamp(i - D, i);
-    stamp(i, D);
-    stamp(i, i);
-    stamp(D, i);
-    if (i == D) break;
-  }
+  // Every stamp of a pass has the pass's colour, so the order within one i does not show.
+  ForEachReliefOffset(D, L, stamp);
   Face->Changed(Face);
   FaceMask->Changed(FaceMask);
 }

@@ -13,14 +13,16 @@
 // Every image but the disabled one is (W + 2R) x (H + 2R) for a cell of W x H and relief R, the
 // disabled one (W + 1 + 2R) x (H + 1 + 2R); the cell's top-left sits at (R, R). Images are built
 // the first time their state is drawn and kept until ReleaseImages, which every change of the
-// source runs. GUI thread only.
+// source runs. The face operations (BMButtonFace.cpp) place and draw glyph, caption and the small
+// drop-down arrow inside a button's face. GUI thread only.
 #pragma once
 
 #include <array>
 #include <memory>
 
-#include "components/shaped_button/BMButtonStates.h"
+#include "components/shaped_button/BMButtonTypes.h"
 #include "components/shaped_button/BMGlyphList.h"
+#include "platform/controls/ControlTypes.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
@@ -81,9 +83,45 @@ class TButtonGlyph : public TObject {
   // List 0 or 1 while it holds images of this glyph, else nullptr.
   TGlyphList* GlyphList(int List) const { return FGlyphLists[List]; }
 
+  // --- the face ------------------------------------------------------------------------------
+  // What the face shows and where: the face rectangle Client, the press offset, the relief R.
+  struct TFaceInputs {
+    bool ShowGlyph = true;
+    TRect Client;
+    TPoint Offset;
+    int ReliefSize = 2;
+    bool ShowArrow = false;
+    int Spacing = 4;
+    int Margin = -1;
+    TButtonLayoutPlus Layout = blGlyphLeft;
+    bool WordWrap = false;
+    AnsiString Caption;
+    bool ShowText = true;
+  };
+  // The top-left of the state image (the glyph lies R further in), of the small arrow, and the
+  // caption's rectangle.
+  struct TFacePlaces {
+    TPoint ImagePosition;
+    TPoint ArrowPosition;
+    TRect CaptionRect;
+  };
+  // Places glyph, caption and arrow; the caption is measured with the canvas font.
+  TFacePlaces LayoutFace(TCanvas* Canvas, const TFaceInputs& In) const;
+  // Lays out and draws glyph, caption and small arrow; returns the caption rectangle.
+  TRect DrawFace(TCanvas* Canvas, const TFaceInputs& In, bool Designing, TColor HotTrackColor,
+                 TButtonStatePlus State, TAlignment Alignment);
+  // The caption with the relief of State (embossed when disabled), hot states in HotTrackColor.
+  static void DrawCaption(TCanvas* Canvas, const AnsiString& Caption, TColor HotTrackColor,
+                          int ReliefSize, TButtonStatePlus State, TAlignment Alignment,
+                          bool WordWrap, const TRect& Bounds);
+  // The small downward triangle of a drop-down button with its top-left corner near (X, Y).
+  static void DrawDropArrow(TCanvas* Canvas, int X, TButtonStatePlus State, int Y);
+
  private:
   // W x H of one cell of the source; empty when there is nothing to draw.
   TSize CellSize() const;
+  // The glyph's size as the face lays it out (an image list's size even without the image).
+  TSize FaceGlyphSize() const;
   bool HasSourceImage() const;
   int BuildImage(TButtonStatePlus State, TSize Cell, int R, bool Designing);
   int BuildUpImage(TBitmap* Cell, TSize Size, int R, bool Designing);

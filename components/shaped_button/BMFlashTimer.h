@@ -16,7 +16,7 @@
 
 #include <atomic>
 
-#include "components/shaped_button/BMButtonStates.h"
+#include "components/shaped_button/BMButtonTypes.h"
 #include "platform/controls/Messages.h"
 
 // What a shaped button shares with the flash thread.

@@ -9,6 +9,7 @@
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/TWindowSurface.h"
 #include "platform/forms/ScreenCapture.h"
+#include "platform/graphics/Png.h"
 
 namespace {
 
@@ -87,5 +88,35 @@ std::string SaveLook(const TControl* C, const std::string& Name) {
   const std::string file = (folder / LookFileName(Name)).string();
   const TPoint origin = OuterTopLeftOnScreen(C);
   SaveScreenAreaToPng(file, Bounds(origin.x, origin.y, C->Width(), C->Height()));
+  return file;
+}
+
+std::string SaveLookSheet(const std::vector<backend::Image>& Pictures, const std::string& Name,
+                          int Scale, int Columns) {
+  constexpr int kGap = 2;
+  constexpr std::uint32_t kGapGrey = 0x808080u;
+  Scale = std::max(Scale, 1);
+  const int count = static_cast<int>(Pictures.size());
+  const int columns = Columns > 0 ? std::min(Columns, std::max(count, 1)) : std::max(count, 1);
+  const int rows = (count + columns - 1) / columns;
+  int cellW = 0, cellH = 0;
+  for (const backend::Image& p : Pictures) {
+    cellW = std::max(cellW, p.width * Scale);
+    cellH = std::max(cellH, p.height * Scale);
+  }
+  backend::Image sheet(kGap + columns * (cellW + kGap), kGap + std::max(rows, 1) * (cellH + kGap),
+                       kGapGrey);
+  for (int i = 0; i < count; ++i) {
+    const backend::Image& p = Pictures[static_cast<std::size_t>(i)];
+    const int x0 = kGap + (i % columns) * (cellW + kGap),
+              y0 = kGap + (i / columns) * (cellH + kGap);
+    for (int y = 0; y < p.height * Scale; ++y)
+      for (int x = 0; x < p.width * Scale; ++x)
+        sheet.At(x0 + x, y0 + y) = p.At(x / Scale, y / Scale) & 0x00FFFFFFu;
+  }
+  const std::filesystem::path folder = LookFolder();
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / LookFileName(Name)).string();
+  SavePng(sheet.View(), file);
   return file;
 }

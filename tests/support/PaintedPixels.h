@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Image.h"
 #include "platform/controls/TControl.h"
@@ -23,3 +24,8 @@ std::uint32_t PaintedPixel(const TControl* C, int X, int Y);
 // running test (<Suite>.<Test>, then "-" and Name when given), and returns its path. The file
 // is for looking at; no test compares it.
 std::string SaveLook(const TControl* C, const std::string& Name = "");
+// Writes pictures side by side as one PNG under the same folder and name rule, each pixel
+// Scale x Scale (a sheet of small images to look at), with Columns pictures a row and a grey
+// gap between them; returns its path.
+std::string SaveLookSheet(const std::vector<backend::Image>& Pictures, const std::string& Name,
+                          int Scale = 1, int Columns = 0);

@@ -191,6 +191,21 @@ TEST_F(TestHost, SaveLookWritesAPictureOfTheControlUnderTheProgramsLookFolder) {
   EXPECT_EQ(read.Height(), form->Height());
 }
 
+TEST_F(TestHost, ASheetPutsPicturesSideBySideEnlarged) {
+  backend::Image red(2, 1, kRed), blue(1, 2, kBlue);
+  TBitmap read;
+  LoadPng(read, SaveLookSheet({red, blue, red}, "sheet", 3, 2));
+  // Cells of 6 x 6 pixels in two columns and two rows, 2 pixels of grey around each.
+  EXPECT_EQ(read.Width(), 2 + 2 * (6 + 2));
+  EXPECT_EQ(read.Height(), 2 + 2 * (6 + 2));
+  EXPECT_EQ(read.ScanLine(2)[2], kRed);
+  EXPECT_EQ(read.ScanLine(4)[7], kRed);
+  EXPECT_EQ(read.ScanLine(2)[8], 0x808080u);
+  EXPECT_EQ(read.ScanLine(7)[10], kBlue);
+  EXPECT_EQ(read.ScanLine(2)[13], 0x808080u);  // right of the narrow one: the cell's own grey
+  EXPECT_EQ(read.ScanLine(10)[2], kRed);
+}
+
 TEST_F(TestHost, ARoundTripWritesReadsAndWritesAgain) {
   RegisterStdCtrlsClasses();
   auto* label = Make<TLabel>(250, 100, 60, 16);
