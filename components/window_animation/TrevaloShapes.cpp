@@ -133,8 +133,25 @@ HRGN Ellipse(int l, int t, int r, int b) {
 HRGN Poly(std::initializer_list<TPoint> points) {
   return CreatePolygonRgn(points.begin(), static_cast<int>(points.size()), WINDING);
 }
-HRGN Tri(TPoint a, TPoint b, TPoint c) {
-  return Poly({a, b, c});
+// The union of triangles, filled in one scan: with every triangle turned the same way round,
+// the winding number is the count of triangles over a point, so the non-zero rule covers
+// exactly the pixels of any of them, as OR-ing the triangles one by one would.
+struct TTriangle {
+  TPoint a, b, c;
+};
+HRGN Tris(std::initializer_list<TTriangle> triangles) {
+  constexpr int kMost = 5;  // the most any frame shape uses
+  TPoint points[3 * kMost];
+  int counts[kMost], n = 0;
+  for (const TTriangle& t : triangles) {
+    const int64_t turn =
+        int64_t{t.b.x - t.a.x} * (t.c.y - t.a.y) - int64_t{t.b.y - t.a.y} * (t.c.x - t.a.x);
+    points[3 * n] = t.a;
+    points[3 * n + 1] = turn < 0 ? t.c : t.b;
+    points[3 * n + 2] = turn < 0 ? t.b : t.c;
+    counts[n++] = 3;
+  }
+  return CreatePolyPolygonRgn(points, counts, n, WINDING);
 }
 // Half of v, truncated towards zero.
 int Half(int v) {
@@ -184,38 +201,44 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
       f.Or(Ellipse(W2 - X, Y, W2 + X, -Y)).Or(Ellipse(W2 - X, H + Y, W2 + X, H - Y));
       break;
     case 12:
-      f.Or(Tri({0, Y}, {0, 0}, {X, 0})).Or(Tri({W - X, H}, {W, H}, {W, H - Y}));
+      f.Or(Tris({{{0, Y}, {0, 0}, {X, 0}}, {{W - X, H}, {W, H}, {W, H - Y}}}));
       break;
     case 13:
-      f.Or(Tri({0, H - Y}, {0, H}, {X, H})).Or(Tri({W - X, 0}, {W, 0}, {W, Y}));
+      f.Or(Tris({{{0, H - Y}, {0, H}, {X, H}}, {{W - X, 0}, {W, 0}, {W, Y}}}));
       break;
     case 14:
-      f.Or(Tri({0, Y}, {0, 0}, {X, 0})).Or(Tri({W - X, H}, {W, H}, {W, H - Y}));
-      f.Or(Tri({0, H - Y}, {0, H}, {X, H})).Or(Tri({W - X, 0}, {W, 0}, {W, Y}));
+      f.Or(Tris({{{0, Y}, {0, 0}, {X, 0}},
+                 {{W - X, H}, {W, H}, {W, H - Y}},
+                 {{0, H - Y}, {0, H}, {X, H}},
+                 {{W - X, 0}, {W, 0}, {W, Y}}}));
       break;
     case 15:
-      f.Or(Tri({0, 0}, {W, 0}, {W, Y})).Or(Tri({W, H}, {0, H}, {0, H - Y}));
+      f.Or(Tris({{{0, 0}, {W, 0}, {W, Y}}, {{W, H}, {0, H}, {0, H - Y}}}));
       break;
     case 16:
-      f.Or(Tri({W, 0}, {W, H}, {W - X, H})).Or(Tri({0, H}, {0, 0}, {X, 0}));
+      f.Or(Tris({{{W, 0}, {W, H}, {W - X, H}}, {{0, H}, {0, 0}, {X, 0}}}));
       break;
     case 17:
-      f.Or(Tri({0, 0}, {W, 0}, {W, Y})).Or(Tri({W, H}, {0, H}, {0, H - Y}));
-      f.Or(Tri({W, 0}, {W, H}, {W - X, H})).Or(Tri({0, H}, {0, 0}, {X, 0}));
+      f.Or(Tris({{{0, 0}, {W, 0}, {W, Y}},
+                 {{W, H}, {0, H}, {0, H - Y}},
+                 {{W, 0}, {W, H}, {W - X, H}},
+                 {{0, H}, {0, 0}, {X, 0}}}));
       break;
     case 18:
       f.Or(Ellipse(0, H2 - Y, W, H2 + Y)).Or(Ellipse(W2 - X, 0, W2 + X, H));
       break;
     case 19:
-      f.Or(Tri({W2 - X, 0}, {W2 + X, 0}, {W2, Y}));
-      f.Or(Tri({W2 - X, H}, {W2 + X, H}, {W2, H - Y}));
-      f.Or(Tri({0, H2 - Y}, {0, H2 + Y}, {X, H2}));
-      f.Or(Tri({W, H2 - Y}, {W, H2 + Y}, {W - X, H2}));
+      f.Or(Tris({{{W2 - X, 0}, {W2 + X, 0}, {W2, Y}},
+                 {{W2 - X, H}, {W2 + X, H}, {W2, H - Y}},
+                 {{0, H2 - Y}, {0, H2 + Y}, {X, H2}},
+                 {{W, H2 - Y}, {W, H2 + Y}, {W - X, H2}}}));
       ends = Y >= H2;
       break;
     case 20:
-      f.Or(Tri({0, 0}, {X, Y}, {0, Y})).Or(Tri({W, 0}, {W - X, 0}, {W - X, Y}));
-      f.Or(Tri({W, H}, {W - X, H - Y}, {W, H - Y})).Or(Tri({0, H}, {X, H}, {X, H - Y}));
+      f.Or(Tris({{{0, 0}, {X, Y}, {0, Y}},
+                 {{W, 0}, {W - X, 0}, {W - X, Y}},
+                 {{W, H}, {W - X, H - Y}, {W, H - Y}},
+                 {{0, H}, {X, H}, {X, H - Y}}}));
       break;
     case 21:
       f.Or(Poly({{W2, 0},
@@ -228,10 +251,11 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
                  {W2 + X, H2 - Y}}));
       break;
     case 22:
-      f.Or(Tri({W2 - Half(X), 0}, {W2, Y}, {W2 + Half(X), 0}));
-      f.Or(Tri({Half(W2 - X), H}, {Half(W2), H - Y}, {Half(W2 + X), H}));
-      f.Or(Tri({Half(W + W2 - X), H}, {Half(W + W2), H - Y}, {Half(W + W2 + X), H}));
-      f.Or(Tri({0, 0}, {0, Y}, {Half(X), 0})).Or(Tri({W, 0}, {W, Y}, {W - Half(X), 0}));
+      f.Or(Tris({{{W2 - Half(X), 0}, {W2, Y}, {W2 + Half(X), 0}},
+                 {{Half(W2 - X), H}, {Half(W2), H - Y}, {Half(W2 + X), H}},
+                 {{Half(W + W2 - X), H}, {Half(W + W2), H - Y}, {Half(W + W2 + X), H}},
+                 {{0, 0}, {0, Y}, {Half(X), 0}},
+                 {{W, 0}, {W, Y}, {W - Half(X), 0}}}));
       break;
     case 24:
       f.Or(Rect(0, 0, W, H)).Xor(Ellipse(X - Q, Y - R, W - X + Q, H - Y + R));
@@ -244,16 +268,17 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
       ends = Y >= H2 / 2.0;
       break;
     case 26:
-      f.Or(Tri({0, H2 - Half(Y)}, {X, H2}, {0, H2 + Half(Y)}));
-      f.Or(Tri({W, Half(H2 - Y)}, {W - X, Half(H2)}, {W, Half(H2 + Y)}));
-      f.Or(Tri({W, Half(H + H2 - Y)}, {W - X, Half(H + H2)}, {W, Half(H + H2 + Y)}));
-      f.Or(Tri({0, 0}, {X, 0}, {0, Half(Y)})).Or(Tri({0, H}, {X, H}, {0, H - Half(Y)}));
+      f.Or(Tris({{{0, H2 - Half(Y)}, {X, H2}, {0, H2 + Half(Y)}},
+                 {{W, Half(H2 - Y)}, {W - X, Half(H2)}, {W, Half(H2 + Y)}},
+                 {{W, Half(H + H2 - Y)}, {W - X, Half(H + H2)}, {W, Half(H + H2 + Y)}},
+                 {{0, 0}, {X, 0}, {0, Half(Y)}},
+                 {{0, H}, {X, H}, {0, H - Half(Y)}}}));
       break;
     case 28:
-      f.Or(Tri({W2, H2}, {W2 + X, H2 - Y}, {W2 - X, H2 - Y}));
-      f.Or(Tri({W2, H2}, {W2 + X, H2 + Y}, {W2 - X, H2 + Y}));
-      f.Or(Tri({0, H2 - Y}, {0, H2 + Y}, {X, H2}));
-      f.Or(Tri({W, H2 - Y}, {W, H2 + Y}, {W - X, H2}));
+      f.Or(Tris({{{W2, H2}, {W2 + X, H2 - Y}, {W2 - X, H2 - Y}},
+                 {{W2, H2}, {W2 + X, H2 + Y}, {W2 - X, H2 + Y}},
+                 {{0, H2 - Y}, {0, H2 + Y}, {X, H2}},
+                 {{W, H2 - Y}, {W, H2 + Y}, {W - X, H2}}}));
       ends = Y >= H / 2.0;
       break;
   }

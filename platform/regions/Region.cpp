@@ -28,11 +28,6 @@ bool Overlap(const pixman_box32_t& a, const pixman_box32_t& b) {
   return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
-bool ContainsBox(const pixman_box32_t& outer, const pixman_box32_t& inner) {
-  return outer.x1 <= inner.x1 && inner.x2 <= outer.x2 && outer.y1 <= inner.y1 &&
-         inner.y2 <= outer.y2;
-}
-
 Region CopyOf(pixman_region32_t* r) {
   pixman_region32_t dst;
   pixman_region32_init(&dst);
@@ -54,28 +49,25 @@ bool Stack(pixman_region32_t* a, pixman_region32_t* b, Region& out) {
   return true;
 }
 
-// a XOR b. The frames of the window animation mostly combine a shape with a rectangle that
-// encloses it (the whole window) or with a shape beside it, so those cases take one pixman
-// operation: the enclosing rectangle minus the shape, or the union (for shapes one above the
-// other, the band lists one after the other). Everything else is one sweep over both band
+// a XOR b. The frames of the window animation mostly combine a shape with one rectangle (the
+// whole window) or with a shape beside it, so those cases take a short cut: one pass over the
+// shape's bands, the band lists one after the other for shapes one above the other, or pixman's
+// union for shapes whose extents do not meet. Everything else is one sweep over both band
 // lists.
 Region Xor(pixman_region32_t* a, pixman_region32_t* b) {
   if (!pixman_region32_not_empty(a)) return CopyOf(b);
   if (!pixman_region32_not_empty(b)) return CopyOf(a);
   Region stacked;
   if (Stack(a, b, stacked)) return stacked;
-  pixman_region32_t dst;
-  pixman_region32_init(&dst);
+  if (pixman_region32_n_rects(a) == 1) return XorWithBox(b, a->extents);
+  if (pixman_region32_n_rects(b) == 1) return XorWithBox(a, b->extents);
   if (!Overlap(a->extents, b->extents)) {
+    pixman_region32_t dst;
+    pixman_region32_init(&dst);
     CheckAlloc(pixman_region32_union(&dst, a, b));
-  } else if (pixman_region32_n_rects(a) == 1 && ContainsBox(a->extents, b->extents)) {
-    CheckAlloc(pixman_region32_inverse(&dst, b, &a->extents));
-  } else if (pixman_region32_n_rects(b) == 1 && ContainsBox(b->extents, a->extents)) {
-    CheckAlloc(pixman_region32_inverse(&dst, a, &b->extents));
-  } else {
-    return XorRegions(a, b);
+    return RegionAccess::Adopt(std::move(dst));
   }
-  return RegionAccess::Adopt(std::move(dst));
+  return XorRegions(a, b);
 }
 
 // The one engine behind every set operation: dst := a OP b on pixman regions.

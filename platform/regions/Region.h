@@ -71,6 +71,10 @@ class Region {  // copyable, movable value type; empty by default
   // The closed polygon through pts[0..n-1]; fillMode WINDING (2) fills by the non-zero rule,
   // any other mode by the even-odd rule (ALTERNATE). Fewer than three points: empty.
   static Region FromPolygon(const TPoint* pts, int n, int fillMode);
+  // Several closed polygons filled together: polygon i has counts[i] points, taken from pts one
+  // after the other; each closes on its own, and the fill rule counts all their edges. Under
+  // WINDING, polygons that all run the same way round fill their union.
+  static Region FromPolyPolygon(const TPoint* pts, const int* counts, int polygons, int fillMode);
   static Region FromBands(const std::vector<TRect>& banded);    // already y-x banded
   static Region FromRects(const std::vector<TRect>& anyRects);  // union of arbitrary rects
   static Region FromMask(const std::vector<uint8_t>& mask, int w, int h, int originX, int originY);

@@ -10,13 +10,7 @@
 #include <vector>
 
 #include "platform/regions/Region.h"
-
-// A half-open run of pixels Left <= x < Right on one row.
-struct TSpan {
-  int Left;
-  int Right;
-  friend bool operator==(const TSpan&, const TSpan&) = default;
-};
+#include "platform/regions/RegionSpan.h"
 
 // Collects a region row by row from top to bottom and emits the canonical bands: rows with the
 // same spans that follow each other are merged into one band. A row's spans must be sorted;
@@ -43,80 +37,112 @@ class BandBuilder {
   void AddBand(int top, int bottom, const TSpan* spans, int count);
   // The same for a band of one span, the common case of convex shapes.
   void AddBand(int top, int bottom, int left, int right);
-  // Appends the mirror image of the bands so far, row y going to row sum - 1 - y: for shapes
-  // symmetric about a horizontal line whose upper half has been added (every band at or above
-  // the line). A last band that reaches the line and its image become one band.
-  void MirrorBands(int sum);
+  // A row written in place, for builders whose spans come sorted: RowSpace(most) makes room
+  // for `most` boxes after the open band and returns it; the caller sets x1 and x2 of the first
+  // n, which must be non-empty and apart (not touching), and CommitRow adds them as the band
+  // [top, bottom) (top at or below every earlier bottom).
+  pixman_box32_t* RowSpace(long most) {
+    if (FCount + most > FCapacity) Grow(FCount + most);
+    return FBoxes + FCount;
+  }
+  void CommitRow(int top, int bottom, long n);
   // The region built so far; the builder is empty afterwards.
   Region Finish();
 
  private:
-  pixman_box32_t* Boxes() const {
-    return FData ? reinterpret_cast<pixman_box32_t*>(FData + 1) : nullptr;
-  }
   void Grow(long atLeast);
-  void CloseBand();
-  // Finished bands, then the open band's boxes (from FOpen on; their bottoms are set to
-  // FBottom when the band closes), then the row being added.
+  // Whether the n boxes from `row` on, just written after the open band, equal the open band
+  // in the rows it ends at `top`; if so the open band grows down to `bottom` instead.
+  bool ExtendOpen(long row, long n, int top, int bottom);
+  // A new band of the n boxes from FCount on, with their rows set.
+  void OpenBand(long n, int top, int bottom);
+  // Finished bands, then the open band's boxes (from FOpen on, FBottom their common bottom),
+  // then the row being added. Every box holds its final top and bottom.
   pixman_region32_data_t* FData = nullptr;
+  pixman_box32_t* FBoxes = nullptr;
   long FCapacity = 0;
   long FCount = 0;
   long FOpen = 0;
   int FBottom = 0;
+  int FLeft = INT32_MAX, FRight = INT32_MIN;  // the horizontal extents so far
 };
+
+inline bool BandBuilder::ExtendOpen(long row, long n, int top, int bottom) {
+  if (n == 0 || row - FOpen != n || top != FBottom) return false;
+  for (long i = 0; i < n; ++i) {
+    if (FBoxes[FOpen + i].x1 != FBoxes[row + i].x1 || FBoxes[FOpen + i].x2 != FBoxes[row + i].x2)
+      return false;
+  }
+  for (long i = FOpen; i < row; ++i) FBoxes[i].y2 = bottom;
+  FBottom = bottom;
+  return true;
+}
+
+inline void BandBuilder::OpenBand(long n, int top, int bottom) {
+  const long row = FCount;
+  for (long i = row; i < row + n; ++i) {
+    FBoxes[i].y1 = top;
+    FBoxes[i].y2 = bottom;
+  }
+  if (n > 0) {
+    FLeft = std::min(FLeft, FBoxes[row].x1);
+    FRight = std::max(FRight, FBoxes[row + n - 1].x2);
+  }
+  FOpen = row;
+  FCount = row + n;
+  FBottom = bottom;
+}
 
 inline void BandBuilder::AddBand(int top, int bottom, const TSpan* spans, int count) {
   if (bottom <= top) return;
   if (FCount + count > FCapacity) Grow(FCount + count);
   // The new row goes in after the open band, normalised.
-  pixman_box32_t* boxes = Boxes();
   const long row = FCount;
   long end = row;
   for (int i = 0; i < count; ++i) {
     const TSpan& s = spans[i];
     if (s.Right <= s.Left) continue;
-    if (end > row && s.Left <= boxes[end - 1].x2) {
-      boxes[end - 1].x2 = std::max(boxes[end - 1].x2, s.Right);
+    if (end > row && s.Left <= FBoxes[end - 1].x2) {
+      FBoxes[end - 1].x2 = std::max(FBoxes[end - 1].x2, s.Right);
     } else {
-      boxes[end++] = {s.Left, top, s.Right, bottom};
+      FBoxes[end].x1 = s.Left;
+      FBoxes[end++].x2 = s.Right;
     }
   }
-  // The open band grows when the row starts where it ends and has the same spans.
-  const long open = row - FOpen;
-  if (open > 0 && open == end - row && top == FBottom) {
-    bool same = true;
-    for (long i = 0; i < open && same; ++i) {
-      same = boxes[FOpen + i].x1 == boxes[row + i].x1 && boxes[FOpen + i].x2 == boxes[row + i].x2;
-    }
-    if (same) {
-      FBottom = bottom;
-      return;
-    }
-  }
-  CloseBand();
-  FOpen = row;
-  FCount = end;
-  FBottom = bottom;
+  if (!ExtendOpen(row, end - row, top, bottom)) OpenBand(end - row, top, bottom);
+}
+
+inline void BandBuilder::CommitRow(int top, int bottom, long n) {
+  if (bottom <= top) return;
+  if (!ExtendOpen(FCount, n, top, bottom)) OpenBand(n, top, bottom);
 }
 
 inline void BandBuilder::AddBand(int top, int bottom, int left, int right) {
   if (bottom <= top) return;
   if (right <= left) {
-    CloseBand();
+    OpenBand(0, top, bottom);
     return;
   }
-  if (FCount - FOpen == 1 && top == FBottom) {
-    const pixman_box32_t& open = Boxes()[FOpen];
-    if (open.x1 == left && open.x2 == right) {
-      FBottom = bottom;
-      return;
-    }
+  if (FCount - FOpen == 1 && top == FBottom && FBoxes[FOpen].x1 == left &&
+      FBoxes[FOpen].x2 == right) {
+    FBoxes[FOpen].y2 = FBottom = bottom;
+    return;
   }
-  CloseBand();
   if (FCount + 1 > FCapacity) Grow(FCount + 1);
-  Boxes()[FCount++] = {left, top, right, bottom};
-  FBottom = bottom;
+  FBoxes[FCount] = {left, top, right, bottom};
+  OpenBand(1, top, bottom);
 }
+
+// pixman's public region layout: a data header (capacity and count) followed by the boxes,
+// allocated with malloc and released by pixman with free. Storage for `capacity` boxes, to be
+// filled with canonical boxes (see Region.h) and handed to a Region with AdoptStorage.
+pixman_region32_data_t* AllocateStorage(long capacity);
+inline pixman_box32_t* StorageBoxes(pixman_region32_data_t* data) {
+  return reinterpret_cast<pixman_box32_t*>(data + 1);
+}
+// The region of the first `count` boxes of `data` (which it takes over), whose extents are
+// given; the boxes are in canonical form already and are used as they are.
+Region AdoptStorage(pixman_region32_data_t* data, long count, const pixman_box32_t& extents);
 
 // The friend through which the room's builders hand finished pixman storage to a Region.
 class RegionAccess {
@@ -129,6 +155,8 @@ class RegionAccess {
 
 // a XOR b in one sweep over both regions' bands (RegionXor.cpp).
 Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b);
+// a XOR box for a non-empty region a, in one pass over its bands (RegionXor.cpp).
+Region XorWithBox(const pixman_region32_t* a, const pixman_box32_t& box);
 
 // The image of the region whose canonical rectangles (see Region.h) are rects[0..n-1] under
 // Region::Transformed's mapping, without building that region first (RegionTransform.cpp).

@@ -81,16 +81,14 @@ void WalkEllipse(int64_t A, int64_t B, int64_t* half) {
 
 // The extent: the w x h pixels from (l, t), one less than the box on the right and at
 // the bottom. The walk gives the upper half, whose runs of equal rows are its bands; the lower
-// half is its mirror image.
+// half is their mirror image, and the middle band joins its own image.
 Region Region::FromEllipse(int l, int t, int r, int b) {
   TRect box = TRect(l, t, r, b).Normalized();
   const int64_t w = int64_t{box.Right} - box.Left - 1, h = int64_t{box.Bottom} - box.Top - 1;
   if (w <= 0 || h <= 0) return Region();
-  if (w == 1 || h == 1) {
-    pixman_box32_t line{box.Left, box.Top, static_cast<int>(box.Left + w),
-                        static_cast<int>(box.Top + h)};
-    return RegionAccess::FromCanonicalBoxes(&line, 1);
-  }
+  const pixman_box32_t extents{box.Left, box.Top, static_cast<int>(box.Left + w),
+                               static_cast<int>(box.Top + h)};
+  if (w == 1 || h == 1) return AdoptStorage(nullptr, 1, extents);
   if (h > kMaxEllipseRows) throw std::bad_alloc();
   const int64_t A = w - 1, B = h - 1, rows = B / 2 + 1;
   thread_local std::vector<int64_t> half;  // kept between calls: no allocation once grown
@@ -100,30 +98,50 @@ Region Region::FromEllipse(int l, int t, int r, int b) {
   } else {
     WalkEllipse<__int128>(A, B, half.data());
   }
-  long runs = 1;
-  for (int64_t p = 1; p < rows; ++p) runs += half[p] != half[p - 1];
-  BandBuilder builder;
-  builder.Reserve(2 * runs);
+  pixman_region32_data_t* data = AllocateStorage(2 * rows - 1);
+  pixman_box32_t* boxes = StorageBoxes(data);
+  long n = 0;
   for (int64_t p = 0; p < rows;) {
     const int64_t x = half[p];
     int64_t q = p + 1;
     while (q < rows && half[q] == x) ++q;
-    builder.AddBand(static_cast<int>(box.Top + p), static_cast<int>(box.Top + q),
-                    static_cast<int>(box.Left + (A - x) / 2),
-                    static_cast<int>(box.Left + (A + x) / 2 + 1));
+    boxes[n++] = {static_cast<int>(box.Left + (A - x) / 2), static_cast<int>(box.Top + p),
+                  static_cast<int>(box.Left + (A + x) / 2 + 1), static_cast<int>(box.Top + q)};
     p = q;
   }
-  builder.MirrorBands(static_cast<int>(2 * int64_t{box.Top} + h));
-  return builder.Finish();
+  // Pixel row y mirrors row 2 top + h - 1 - y.
+  const int sum = static_cast<int>(2 * int64_t{box.Top} + h);
+  boxes[n - 1].y2 = sum - boxes[n - 1].y1;
+  for (long i = n - 2; i >= 0; --i) {
+    boxes[2 * n - 2 - i] = {boxes[i].x1, sum - boxes[i].y2, boxes[i].x2, sum - boxes[i].y1};
+  }
+  return AdoptStorage(data, 2 * n - 1, extents);
 }
+
+namespace {
+
+constexpr int kWinding = 2;  // WINDING in Regions.h; every other mode fills even-odd
+
+void AddClosedPolygon(ScanConverter& scan, const TPoint* pts, int n) {
+  auto point = [](TPoint p) { return TScanPoint{p.x, p.y}; };
+  for (int i = 0; i < n; ++i) scan.AddEdge(point(pts[i]), point(pts[i + 1 < n ? i + 1 : 0]));
+}
+
+}  // namespace
 
 Region Region::FromPolygon(const TPoint* pts, int n, int fillMode) {
   if (!pts || n < 3) return Region();
-  ScanConverter scan;
-  auto fixed = [](TPoint p) {
-    return TFixedPoint{int64_t{p.x} * kFixedOne, int64_t{p.y} * kFixedOne};
-  };
-  for (int i = 0; i < n; ++i) scan.AddEdge(fixed(pts[i]), fixed(pts[(i + 1) % n]));
-  constexpr int kWinding = 2;  // WINDING in Regions.h; every other mode fills even-odd
+  ScanConverter& scan = ScanConverter::ForThisThread();
+  AddClosedPolygon(scan, pts, n);
+  return scan.Fill(fillMode == kWinding);
+}
+
+// Polygons of fewer than three points have no area and add nothing.
+Region Region::FromPolyPolygon(const TPoint* pts, const int* counts, int polygons, int fillMode) {
+  if (!pts || !counts || polygons <= 0) return Region();
+  ScanConverter& scan = ScanConverter::ForThisThread();
+  for (int i = 0; i < polygons; pts += std::max(counts[i], 0), ++i) {
+    if (counts[i] >= 3) AddClosedPolygon(scan, pts, counts[i]);
+  }
   return scan.Fill(fillMode == kWinding);
 }

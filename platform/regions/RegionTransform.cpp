@@ -20,15 +20,14 @@ struct Matrix {
   double m11, m12, m21, m22, dx, dy;
 };
 
-// A mapped coordinate rounded to the nearest whole pixel, in the scan's fixed point. Halves go
-// away from zero, so that a point and its negation round alike. Coordinates are kept within
-// +-2^30 pixels so that rows and pixels fit an int (a NaN from a broken matrix goes to the
-// lower limit).
+// A mapped coordinate rounded to the nearest whole pixel. Halves go away from zero, so that a
+// point and its negation round alike. Coordinates are kept within +-2^30 pixels so that rows
+// and pixels fit an int (a NaN from a broken matrix goes to the lower limit).
 int64_t RoundToPixel(double v) {
   constexpr double kLimit = double(int64_t{1} << 30);
   v = v >= -kLimit ? v : -kLimit;  // plain comparisons compile to max and min instructions
   v = v <= kLimit ? v : kLimit;
-  return static_cast<int64_t>(v + std::copysign(0.5, v)) * kFixedOne;
+  return static_cast<int64_t>(v + std::copysign(0.5, v));
 }
 
 // Walks the region's horizontal lines from top to bottom. On each line it maps every corner
@@ -38,7 +37,9 @@ int64_t RoundToPixel(double v) {
 // right edges downwards, bottom edges leftwards, left edges upwards.
 class OutlineMapper {
  public:
-  OutlineMapper(const Matrix& m, size_t rects) : FM(m) { FScan.Reserve(rects * 4 + 4); }
+  OutlineMapper(const Matrix& m, size_t rects) : FM(m), FScan(ScanConverter::ForThisThread()) {
+    FScan.Reserve(rects * 4 + 4);
+  }
 
   // The line y between the bottom edge of `above` and the top edge of `below`; either may
   // have no rectangles.
@@ -52,12 +53,12 @@ class OutlineMapper {
     };
     int ka = 0, kb = 0;
     bool inAbove = false, inBelow = false;
-    TFixedPoint prev{};
+    TScanPoint prev{};
     while (ka < 2 * na || kb < 2 * nb) {
       int xa = ka < 2 * na ? corner(above, ka) : INT32_MAX;
       int xb = kb < 2 * nb ? corner(below, kb) : INT32_MAX;
       int x = std::min(xa, xb);
-      TFixedPoint img{RoundToPixel(x * FM.m11 + rowX), RoundToPixel(x * FM.m12 + rowY)};
+      TScanPoint img{RoundToPixel(x * FM.m11 + rowX), RoundToPixel(x * FM.m12 + rowY)};
       if (inAbove && !inBelow) FScan.AddEdge(img, prev);
       if (inBelow && !inAbove) FScan.AddEdge(prev, img);
       if (xa == x) {
@@ -81,8 +82,8 @@ class OutlineMapper {
 
  private:
   Matrix FM;
-  ScanConverter FScan;
-  std::vector<TFixedPoint> FAboveTop, FAboveBottom, FBelowTop;
+  ScanConverter& FScan;
+  std::vector<TScanPoint> FAboveTop, FAboveBottom, FBelowTop;
 };
 
 }  // namespace

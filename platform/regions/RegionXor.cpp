@@ -59,50 +59,60 @@ struct EdgeWalk {
   }
 };
 
-void CopySpans(const pixman_box32_t* a, const pixman_box32_t* a1, std::vector<TSpan>& out) {
-  for (; a != a1; ++a) out.push_back({a->x1, a->x2});
-}
-
-// Symmetric difference of a band's spans with the one box [box.x1, box.x2), the common case of
-// a shape combined with the window rectangle: the spans outside the box as they are, the parts
-// of the box they do not cover, and the parts of spans sticking out of it. The result is sorted
-// by left ends; spans that merely touch are joined by BandBuilder.
-void XorOneBox(const pixman_box32_t* a, const pixman_box32_t* a1, const pixman_box32_t& box,
-               std::vector<TSpan>& out) {
-  const int L = box.x1, R = box.x2;
-  int pos = L;  // the box is covered or emitted left of pos
+// The spans of a band XOR [L, R) written to out: the parts of the spans outside [L, R) and the
+// parts of [L, R) they leave uncovered, sorted, non-empty and apart; returns their count (at most
+// the band's boxes plus one).
+long XorBandWithSpan(const pixman_box32_t* a, const pixman_box32_t* a1, int L, int R,
+                     pixman_box32_t* out) {
+  long n = 0;
+  auto emit = [&](int left, int right) {
+    if (right <= left) return;
+    if (n > 0 && out[n - 1].x2 == left) {
+      out[n - 1].x2 = right;
+    } else {
+      out[n++] = {left, 0, right, 0};
+    }
+  };
+  int pos = L;  // [L, pos) is handled
   for (; a != a1; ++a) {
-    if (a->x2 <= L) {
-      out.push_back({a->x1, a->x2});
+    if (a->x2 <= L || a->x1 >= R) {  // wholly outside
+      if (a->x1 >= R) {
+        emit(pos, R);
+        pos = R;
+      }
+      emit(a->x1, a->x2);
       continue;
     }
-    if (a->x1 >= R) {
-      if (pos < R) out.push_back({pos, R});
-      pos = R;
-      out.push_back({a->x1, a->x2});
-      continue;
-    }
-    if (a->x1 < L) out.push_back({a->x1, L});
-    if (a->x1 > pos) out.push_back({pos, a->x1});
-    pos = std::min(a->x2, R);
-    if (a->x2 > R) out.push_back({R, a->x2});
+    emit(a->x1, L);    // the part left of L
+    emit(pos, a->x1);  // the uncovered part of [L, R) before the span
+    pos = std::max(pos, std::min(a->x2, R));
+    emit(R, a->x2);  // the part right of R
   }
-  if (pos < R) out.push_back({pos, R});
+  emit(pos, R);
+  return n;
 }
 
-// Symmetric difference of the spans of two bands (either may be absent).
-void XorSpans(const pixman_box32_t* a0, const pixman_box32_t* a1, const pixman_box32_t* b0,
-              const pixman_box32_t* b1, std::vector<TSpan>& out) {
-  out.clear();
+long CopySpans(const pixman_box32_t* a, const pixman_box32_t* a1, pixman_box32_t* out) {
+  long n = 0;
+  for (; a != a1; ++a) out[n++] = {a->x1, 0, a->x2, 0};
+  return n;
+}
+
+// Symmetric difference of the spans of two bands (either may be absent) written to out (room
+// for both bands' boxes and one more), sorted, non-empty and apart; returns their count. Edges
+// at the same place on both sides cancel, so no two spans touch.
+long XorSpans(const pixman_box32_t* a0, const pixman_box32_t* a1, const pixman_box32_t* b0,
+              const pixman_box32_t* b1, pixman_box32_t* out) {
   if (b0 == b1) return CopySpans(a0, a1, out);
   if (a0 == a1) return CopySpans(b0, b1, out);
-  if (b1 - b0 == 1) return XorOneBox(a0, a1, *b0, out);
-  if (a1 - a0 == 1) return XorOneBox(b0, b1, *a0, out);
+  if (b1 - b0 == 1) return XorBandWithSpan(a0, a1, b0->x1, b0->x2, out);
+  if (a1 - a0 == 1) return XorBandWithSpan(b0, b1, a0->x1, a0->x2, out);
   EdgeWalk a{a0, a1}, b{b0, b1};
   bool open = false;
   int start = 0;
+  long n = 0;
   auto emit = [&](int x) {
-    if (open) out.push_back({start, x});
+    if (open) out[n++] = {start, 0, x, 0};
     start = x;
     open = !open;
   };
@@ -118,16 +128,62 @@ void XorSpans(const pixman_box32_t* a0, const pixman_box32_t* a1, const pixman_b
       b.Next();
     }
   }
+  return n;
 }
 
 }  // namespace
+
+Region XorWithBox(const pixman_region32_t* a, const pixman_box32_t& box) {
+  int count = 0;
+  const pixman_box32_t* boxes =
+      pixman_region32_rectangles(const_cast<pixman_region32_t*>(a), &count);
+  const pixman_box32_t* end = boxes + count;
+  BandBuilder builder;
+  builder.Reserve(2 * long{count} + 4);
+  // Rows [top, bottom) of the box that no band covers: the box's span.
+  auto boxRows = [&](int top, int bottom) {
+    top = std::max(top, box.y1);
+    bottom = std::min(bottom, box.y2);
+    if (top >= bottom) return;
+    pixman_box32_t* row = builder.RowSpace(1);
+    row[0].x1 = box.x1;
+    row[0].x2 = box.x2;
+    builder.CommitRow(top, bottom, 1);
+  };
+  // Rows [top, bottom) of the band [b0, b1): its spans, XOR-ed with the box's span if inside.
+  auto bandRows = [&](const pixman_box32_t* b0, const pixman_box32_t* b1, int top, int bottom,
+                      bool inBox) {
+    if (top >= bottom) return;
+    pixman_box32_t* row = builder.RowSpace((b1 - b0) + 1);
+    long n = 0;
+    if (inBox) {
+      n = XorBandWithSpan(b0, b1, box.x1, box.x2, row);
+    } else {
+      for (const pixman_box32_t* b = b0; b != b1; ++b) row[n++] = {b->x1, 0, b->x2, 0};
+    }
+    builder.CommitRow(top, bottom, n);
+  };
+  int y = std::min(boxes[0].y1, box.y1);
+  for (const pixman_box32_t* band = boxes; band != end;) {
+    const pixman_box32_t* bandEnd = band;
+    while (bandEnd != end && bandEnd->y1 == band->y1) ++bandEnd;
+    const int t = band->y1, b = band->y2;
+    boxRows(y, t);
+    bandRows(band, bandEnd, t, std::min(b, box.y1), false);
+    bandRows(band, bandEnd, std::max(t, box.y1), std::min(b, box.y2), true);
+    bandRows(band, bandEnd, std::max(t, box.y2), b, false);
+    y = b;
+    band = bandEnd;
+  }
+  boxRows(y, box.y2);
+  return builder.Finish();
+}
 
 Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b) {
   BandCursor ca(a), cb(b);
   BandBuilder builder;
   builder.Reserve(pixman_region32_n_rects(const_cast<pixman_region32_t*>(a)) +
                   pixman_region32_n_rects(const_cast<pixman_region32_t*>(b)));
-  std::vector<TSpan> spans;
   int y = std::min(ca.Top(), cb.Top());
   while (!ca.Done() || !cb.Done()) {
     const bool inA = ca.Covers(y), inB = cb.Covers(y);
@@ -139,9 +195,12 @@ Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b) {
     int until = INT_MAX;
     until = std::min(until, inA ? ca.Bottom() : ca.Top());
     until = std::min(until, inB ? cb.Bottom() : cb.Top());
-    XorSpans(inA ? ca.begin() : nullptr, inA ? ca.end() : nullptr, inB ? cb.begin() : nullptr,
-             inB ? cb.end() : nullptr, spans);
-    builder.AddBand(y, until, spans.data(), static_cast<int>(spans.size()));
+    const pixman_box32_t* a0 = inA ? ca.begin() : nullptr;
+    const pixman_box32_t* a1 = inA ? ca.end() : nullptr;
+    const pixman_box32_t* b0 = inB ? cb.begin() : nullptr;
+    const pixman_box32_t* b1 = inB ? cb.end() : nullptr;
+    pixman_box32_t* row = builder.RowSpace((a1 - a0) + (b1 - b0) + 1);
+    builder.CommitRow(y, until, XorSpans(a0, a1, b0, b1, row));
     y = until;
     ca.NextIfEndsAt(y);
     cb.NextIfEndsAt(y);

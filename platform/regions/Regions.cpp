@@ -29,6 +29,10 @@ HRGN CreatePolygonRgn(const TPoint* points, int count, int fillMode) {
   return new Region(Region::FromPolygon(points, count, fillMode));
 }
 
+HRGN CreatePolyPolygonRgn(const TPoint* points, const int* counts, int polygons, int fillMode) {
+  return new Region(Region::FromPolyPolygon(points, counts, polygons, fillMode));
+}
+
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
   if (!dest || !a || !b) return ERROR;
   if (mode == RGN_OR) {

@@ -49,6 +49,8 @@ struct RGNDATA {
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 HRGN CreatePolygonRgn(const TPoint* points, int count, int fillMode);
+// Polygon i of `polygons` has counts[i] points of `points`, one polygon after the other.
+HRGN CreatePolyPolygonRgn(const TPoint* points, const int* counts, int polygons, int fillMode);
 // dest := a OP b. dest may be a or b. Returns the complexity of the result (ERROR for a bad
 // mode or a null handle).
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode);

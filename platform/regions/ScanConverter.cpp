@@ -12,15 +12,6 @@ struct DivMod {
   int64_t q;
   int64_t r;
 };
-DivMod FloorDivMod(__int128 num, int64_t den) {
-  __int128 q = num / den;
-  __int128 r = num % den;
-  if (r < 0) {
-    --q;
-    r += den;
-  }
-  return {static_cast<int64_t>(q), static_cast<int64_t>(r)};
-}
 DivMod FloorDivMod(int64_t num, int64_t den) {
   int64_t q = num / den;
   int64_t r = num % den;
@@ -29,13 +20,6 @@ DivMod FloorDivMod(int64_t num, int64_t den) {
     r += den;
   }
   return {q, r};
-}
-
-// a * b / den as quotient and remainder, in 64 bits unless the product needs more.
-DivMod MulDivMod(int64_t a, int64_t b, int64_t den) {
-  int64_t product;
-  if (!__builtin_mul_overflow(a, b, &product)) return FloorDivMod(product, den);
-  return FloorDivMod(static_cast<__int128>(a) * b, den);
 }
 
 // Edges are put in the order of their first rows by counting when the rows are few compared
@@ -50,11 +34,11 @@ constexpr int64_t kShortEdgeCrossings = 4;
 using Edge = ScanConverter::Edge;
 using Crossing = ScanConverter::Crossing;
 
-int PixelOf(const Edge* e) {
-  return e->px;
+int PixelOf(const Edge& e) {
+  return e.px;
 }
-int DirOf(const Edge* e) {
-  return e->dir;
+int DirOf(const Edge& e) {
+  return e.dir;
 }
 int PixelOf(const Crossing& c) {
   return c.px;
@@ -75,23 +59,30 @@ void SortByPixel(T* xs, size_t n) {
   }
 }
 
-// Spans of one row from its crossings sorted by pixel: a pixel belongs when the winding number
-// (or the parity) of the crossings at or left of it is non-zero.
+// The spans of one row from its crossings sorted by pixel, written to out (room for n / 2): a
+// pixel belongs when the winding number (or the parity) of the crossings at or left of it is
+// non-zero. Spans come sorted and apart (spans that touch are joined); returns their count.
 template <typename T>
-void RowSpans(const T* xs, size_t n, bool winding, std::vector<TSpan>& spans) {
-  spans.clear();
+long RowSpans(const T* xs, size_t n, bool winding, pixman_box32_t* out) {
+  long spans = 0;
   int count = 0;
   int start = 0;
   for (size_t i = 0; i < n; ++i) {
-    bool wasInside = count != 0;
+    const bool wasInside = count != 0;
     count = winding ? count + DirOf(xs[i]) : count ^ 1;
-    bool inside = count != 0;
+    const bool inside = count != 0;
+    const int x = PixelOf(xs[i]);
     if (inside && !wasInside) {
-      start = PixelOf(xs[i]);
-    } else if (!inside && wasInside && PixelOf(xs[i]) > start) {
-      spans.push_back({start, PixelOf(xs[i])});
+      start = x;
+    } else if (!inside && wasInside && x > start) {
+      if (spans > 0 && out[spans - 1].x2 == start) {
+        out[spans - 1].x2 = x;
+      } else {
+        out[spans++] = {start, 0, x, 0};
+      }
     }
   }
+  return spans;
 }
 
 // Rows y <= row < until crossed by just two edges: the row's one span lies between them, when
@@ -110,34 +101,37 @@ int TwoEdgeRows(Edge& a, Edge& b, int y, int until, bool winding, BandBuilder& b
 
 }  // namespace
 
-void ScanConverter::AddEdge(TFixedPoint a, TFixedPoint b) {
+void ScanConverter::AddEdge(TScanPoint a, TScanPoint b) {
   if (a.y == b.y) return;
-  int dir = a.y < b.y ? 1 : -1;
+  const int dir = a.y < b.y ? 1 : -1;
   if (dir < 0) std::swap(a, b);
-  int64_t firstRow = CeilFixed(a.y), endRow = CeilFixed(b.y);
-  if (firstRow >= endRow) return;
   Edge e;
   e.dy = b.y - a.y;
-  int64_t dx = b.x - a.x;
-  DivMod at = MulDivMod(firstRow * kFixedOne - a.y, dx, e.dy);  // x on the first row
-  e.q = a.x + at.q;
-  e.r = at.r;
+  e.q = a.x;  // the upper end lies on the first row
+  e.r = 0;
   // Edges crossing one row (most pieces of a turned outline) never step.
-  DivMod step = endRow - firstRow > 1 ? FloorDivMod(dx * kFixedOne, e.dy) : DivMod{0, 0};
+  const DivMod step = e.dy > 1 ? FloorDivMod(b.x - a.x, e.dy) : DivMod{0, 0};
   e.stepQ = step.q;
   e.stepR = step.r;
-  e.firstRow = static_cast<int>(firstRow);
-  e.endRow = static_cast<int>(endRow);
+  e.firstRow = static_cast<int>(a.y);
+  e.endRow = static_cast<int>(b.y);
   e.dir = dir;
-  e.Locate();
+  e.px = static_cast<int>(a.x);
   FEdges.push_back(e);
 }
 
-// Indices of the edges in the order of their first rows: by counting when the rows are few
-// compared with the edges, by sorting otherwise.
-std::vector<int> ScanConverter::OrderByFirstRow() const {
-  std::vector<int> order(FEdges.size());
-  if (FEdges.empty()) return order;
+ScanConverter& ScanConverter::ForThisThread() {
+  thread_local ScanConverter scan;
+  scan.FEdges.clear();  // a fill cut short by an exception may have left edges behind
+  return scan;
+}
+
+// FOrder := indices of the edges in the order of their first rows: by counting when the rows
+// are few compared with the edges, by sorting otherwise.
+void ScanConverter::OrderByFirstRow() {
+  std::vector<int>& order = FOrder;
+  order.resize(FEdges.size());
+  if (FEdges.empty()) return;
   int lo = FEdges[0].firstRow, hi = lo;
   for (const Edge& e : FEdges) {
     lo = std::min(lo, e.firstRow);
@@ -148,14 +142,14 @@ std::vector<int> ScanConverter::OrderByFirstRow() const {
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return FEdges[a].firstRow < FEdges[b].firstRow; });
-    return order;
+    return;
   }
-  std::vector<int> start(static_cast<size_t>(rows) + 1, 0);
+  std::vector<int>& start = FCount;
+  start.assign(static_cast<size_t>(rows) + 1, 0);
   for (const Edge& e : FEdges) ++start[e.firstRow - lo + 1];
   for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
   for (size_t i = 0; i < FEdges.size(); ++i)
     order[start[FEdges[i].firstRow - lo]++] = static_cast<int>(i);
-  return order;
 }
 
 Region ScanConverter::Fill(bool winding, Method method) {
@@ -179,7 +173,8 @@ Region ScanConverter::Fill(bool winding, Method method) {
 // Every crossing of every edge, bucketed by row, then each row on its own.
 Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings) {
   const size_t rows = static_cast<size_t>(hi - lo);
-  std::vector<int> start(rows + 1, 0);  // first crossing of each row
+  std::vector<int>& start = FCount;  // first crossing of each row
+  start.assign(rows + 1, 0);
   for (const Edge& e : FEdges) {
     ++start[e.firstRow - lo];
     --start[e.endRow - lo];
@@ -190,24 +185,23 @@ Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings
     start[row] = sum;
     sum += active;
   }
-  std::vector<Crossing> xs(static_cast<size_t>(crossings));
-  std::vector<int> fill(start.begin(), start.end() - 1);
+  std::vector<Crossing>& xs = FCrossings;
+  xs.resize(static_cast<size_t>(crossings));
+  FFill.assign(start.begin(), start.end() - 1);
   for (Edge& e : FEdges) {
     for (int y = e.firstRow;;) {
-      xs[fill[y - lo]++] = {e.px, e.dir};
+      xs[FFill[y - lo]++] = {e.px, e.dir};
       if (++y == e.endRow) break;
       e.Step();
     }
   }
   BandBuilder builder;
-  std::vector<TSpan> spans;
   for (size_t row = 0; row < rows; ++row) {
     Crossing* row0 = xs.data() + start[row];
     size_t n = start[row + 1] - start[row];
     SortByPixel(row0, n);
-    RowSpans(row0, n, winding, spans);
-    int y = lo + static_cast<int>(row);
-    builder.AddBand(y, y + 1, spans.data(), static_cast<int>(spans.size()));
+    const int y = lo + static_cast<int>(row);
+    builder.CommitRow(y, y + 1, RowSpans(row0, n, winding, builder.RowSpace(n / 2)));
   }
   return builder.Finish();
 }
@@ -216,35 +210,37 @@ Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings
 // when none is slanted all rows up to the event form one band. For outlines whose edges cross
 // very many rows, such as tall rectangles.
 Region ScanConverter::FillByEvents(bool winding) {
-  const std::vector<int> order = OrderByFirstRow();
+  OrderByFirstRow();
+  const std::vector<int>& order = FOrder;
   BandBuilder builder;
-  std::vector<Edge*> active;
-  std::vector<TSpan> spans;
+  std::vector<Edge>& active = FActive;
+  active.clear();
   size_t next = 0;
   int y = 0;
   while (next < order.size() || !active.empty()) {
     if (active.empty()) y = FEdges[order[next]].firstRow;  // skip rows that cross nothing
     for (; next < order.size() && FEdges[order[next]].firstRow == y; ++next) {
-      active.push_back(&FEdges[order[next]]);
+      active.push_back(FEdges[order[next]]);
     }
     bool allVertical = true;
     int until = next < order.size() ? FEdges[order[next]].firstRow : INT32_MAX;
-    for (const Edge* e : active) {
-      allVertical = allVertical && e->Vertical();
-      until = std::min(until, e->endRow);
+    for (const Edge& e : active) {
+      allVertical = allVertical && e.Vertical();
+      until = std::min(until, e.endRow);
     }
     if (active.size() == 2 && !allVertical) {
-      y = TwoEdgeRows(*active[0], *active[1], y, until, winding, builder);
+      y = TwoEdgeRows(active[0], active[1], y, until, winding, builder);
     }
     while (y < until) {
       SortByPixel(active.data(), active.size());
-      RowSpans(active.data(), active.size(), winding, spans);
-      int bottom = allVertical ? until : y + 1;
-      builder.AddBand(y, bottom, spans.data(), static_cast<int>(spans.size()));
+      const long spans =
+          RowSpans(active.data(), active.size(), winding, builder.RowSpace(active.size() / 2));
+      const int bottom = allVertical ? until : y + 1;
+      builder.CommitRow(y, bottom, spans);
       y = bottom;
-      for (Edge* e : active) e->Step();
+      for (Edge& e : active) e.Step();
     }
-    std::erase_if(active, [y](const Edge* e) { return e->endRow <= y; });
+    std::erase_if(active, [y](const Edge& e) { return e.endRow <= y; });
   }
   return builder.Finish();
 }

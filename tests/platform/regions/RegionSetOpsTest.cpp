@@ -57,8 +57,8 @@ TEST(RegionSetOps, UnionXorAndOffsetAgreeWithMasks) {
 }
 
 // The set operations take short cuts for the pairs a window animation builds most: a shape
-// inside one rectangle (the whole window), shapes whose extents do not meet, and a shape lying
-// wholly above another. Each pairing must give what the masks give.
+// with one rectangle (the whole window) wherever the two lie, shapes whose extents do not meet,
+// and a shape lying wholly above another. Each pairing must give what the masks give.
 TEST(RegionSetOps, ShortCutPairsAgreeWithMasks) {
   std::mt19937 rng(7);
   const TRect area{-50, -40, 170, 140};  // holds every partner below
@@ -73,6 +73,8 @@ TEST(RegionSetOps, ShortCutPairsAgreeWithMasks) {
         a.Offset(0, e.Height() + round % 3),                                 // wholly below a
         a.Offset(e.Width() + 1, -(round % 5)),                               // beside a
         Region::FromRect(e.Right, e.Top, e.Right + 7, e.Bottom),             // touching a's side
+        Region::FromRect(e.Left + 2, e.Top + 3, e.Right - 2, e.Bottom - 3),  // within a's extents
+        Region::FromRect(e.Left - 5, e.Top + 1, e.Right + 5, e.Top + 3),     // a strip across a
     };
     std::vector<uint8_t> ma = a.ToMask(area);
     for (const Region& b : partners) {

@@ -143,8 +143,7 @@ Region EveryRectangleImage(const Region& r, double m11, double m12, double m21, 
                    {{q.Left, q.Top}, {q.Right, q.Top}, {q.Left, q.Bottom}, {q.Right, q.Bottom}});
   }
   auto image = [&](int x, int y) {
-    return TFixedPoint{std::llround(x * m11 + y * m21) * kFixedOne,
-                       std::llround(x * m12 + y * m22) * kFixedOne};
+    return TScanPoint{std::llround(x * m11 + y * m21), std::llround(x * m12 + y * m22)};
   };
   ScanConverter scan;
   // The edge from a to b (axis-parallel) in pieces between the corners on it.
@@ -184,10 +183,11 @@ TEST(RegionTransform, OutlineGivesThePixelsOfEveryRectangleImage) {
 // The scan's two methods agree on outlines of short and of long edges, with both fill rules.
 TEST(RegionTransform, BothScanMethodsGiveThePixelsOfTheOther) {
   std::mt19937 rng(37);
-  std::uniform_int_distribution<int64_t> coord(-40 * kFixedOne, 40 * kFixedOne);
+  std::uniform_int_distribution<int64_t> coord(-400, 400);
   for (int round = 0; round < 200; ++round) {
-    std::vector<TFixedPoint> pts(3 + round % 9);
-    for (TFixedPoint& p : pts) p = {coord(rng), round % 2 ? coord(rng) / 64 : coord(rng)};
+    // Every other outline is flat, so that its edges cross few rows each.
+    std::vector<TScanPoint> pts(3 + round % 9);
+    for (TScanPoint& p : pts) p = {coord(rng), round % 2 ? coord(rng) / 40 : coord(rng)};
     for (bool winding : {true, false}) {
       Region fills[2];
       for (auto method : {ScanConverter::Method::ByRows, ScanConverter::Method::ByEvents}) {
