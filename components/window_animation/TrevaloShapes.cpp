@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
-#include <vector>
 
 namespace trevalo {
 
@@ -293,26 +292,16 @@ void RotateRegion(HRGN& rgn, double angle) {
   GetRgnBox(rgn, &box);
   const int cx = box.Left + (box.Right - box.Left) / 2;
   const int cy = box.Top + (box.Bottom - box.Top) / 2;
-  OffsetRgn(rgn, -cx, -cy);
-
   const double a = angle / 180 * std::numbers::pi;
   const float c = static_cast<float>(std::cos(a));
   const float s = static_cast<float>(std::sin(a));
-  XFORM xform;
-  xform.eM11 = c;
-  xform.eM12 = -s;
-  xform.eM21 = s;
-  xform.eM22 = c;
-
-  // RGNDATA holds 32-bit fields only; a buffer of 32-bit words keeps it aligned.
-  const std::uint32_t size = GetRegionData(rgn, 0, nullptr);
-  std::vector<std::uint32_t> buffer((size + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t));
-  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-  GetRegionData(rgn, size, data);
-  HRGN turned = ExtCreateRegion(&xform, size, data);
+  // The turn about (cx, cy) with the XFORM {eM11 c, eM12 -s, eM21 s, eM22 c}: the same pixels
+  // as offsetting the region by (-cx, -cy), mapping its rectangles (GetRegionData, then
+  // ExtCreateRegion) and offsetting the image back, in one pass without copying the
+  // rectangles out and in again.
+  HRGN turned = new Region(rgn->TransformedAbout({cx, cy}, c, -s, s, c));
   DeleteObject(rgn);
   rgn = turned;
-  OffsetRgn(rgn, cx, cy);
 }
 
 HRGN BuildFrame(const TRunGeometry& run, int& n, bool closing) {

@@ -61,12 +61,8 @@ Region Xor(pixman_region32_t* a, pixman_region32_t* b) {
   if (Stack(a, b, stacked)) return stacked;
   if (pixman_region32_n_rects(a) == 1) return XorWithBox(b, a->extents);
   if (pixman_region32_n_rects(b) == 1) return XorWithBox(a, b->extents);
-  if (!Overlap(a->extents, b->extents)) {
-    pixman_region32_t dst;
-    pixman_region32_init(&dst);
-    CheckAlloc(pixman_region32_union(&dst, a, b));
-    return RegionAccess::Adopt(std::move(dst));
-  }
+  // Regions whose extents do not meet share no pixel: their union is their exclusive or.
+  if (!Overlap(a->extents, b->extents)) return UnionRegions(a, b);
   return XorRegions(a, b);
 }
 
@@ -75,12 +71,11 @@ Region Combine(const Region& a, const Region& b, SetOp op) {
   pixman_region32_t* ra = RegionAccess::Get(a);
   pixman_region32_t* rb = RegionAccess::Get(b);
   if (op == SetOp::Xor) return Xor(ra, rb);
+  if (!pixman_region32_not_empty(ra)) return CopyOf(rb);
+  if (!pixman_region32_not_empty(rb)) return CopyOf(ra);
   Region stacked;
   if (Stack(ra, rb, stacked)) return stacked;
-  pixman_region32_t dst;
-  pixman_region32_init(&dst);
-  CheckAlloc(pixman_region32_union(&dst, ra, rb));
-  return RegionAccess::Adopt(std::move(dst));
+  return UnionRegions(ra, rb);
 }
 
 // True when the rectangles are y-x banded: bands in order without overlap, rectangles of a
@@ -266,24 +261,24 @@ std::vector<uint8_t> Region::ToMask(const TRect& area) const {
   return mask;
 }
 
-bool IsCanonicalRects(const TRect* rs, size_t n) {
+bool IsCanonicalBoxes(const pixman_box32_t* rs, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    if (rs[i].IsEmpty()) return false;
+    if (rs[i].x2 <= rs[i].x1 || rs[i].y2 <= rs[i].y1) return false;
     if (i == 0) continue;
-    const TRect& p = rs[i - 1];
-    bool sameBand = rs[i].Top == p.Top && rs[i].Bottom == p.Bottom;
-    if (sameBand ? rs[i].Left <= p.Right : rs[i].Top < p.Bottom) return false;
+    const pixman_box32_t& p = rs[i - 1];
+    bool sameBand = rs[i].y1 == p.y1 && rs[i].y2 == p.y2;
+    if (sameBand ? rs[i].x1 <= p.x2 : rs[i].y1 < p.y2) return false;
   }
   // Neighbouring bands that touch must differ in their spans.
   size_t prev = 0, cur = 0;
-  while (cur < n && rs[cur].Top == rs[0].Top) ++cur;
+  while (cur < n && rs[cur].y1 == rs[0].y1) ++cur;
   while (cur < n) {
     size_t next = cur;
-    while (next < n && rs[next].Top == rs[cur].Top) ++next;
-    if (rs[prev].Bottom == rs[cur].Top && next - cur == cur - prev) {
+    while (next < n && rs[next].y1 == rs[cur].y1) ++next;
+    if (rs[prev].y2 == rs[cur].y1 && next - cur == cur - prev) {
       bool same = true;
       for (size_t k = 0; k < next - cur && same; ++k) {
-        same = rs[prev + k].Left == rs[cur + k].Left && rs[prev + k].Right == rs[cur + k].Right;
+        same = rs[prev + k].x1 == rs[cur + k].x1 && rs[prev + k].x2 == rs[cur + k].x2;
       }
       if (same) return false;
     }
@@ -296,14 +291,16 @@ bool IsCanonicalRects(const TRect* rs, size_t n) {
 bool Region::SelfCheck() const {
   if (!FRgn) return true;
   if (!pixman_region32_selfcheck(FRgn.get())) return false;
-  std::vector<TRect> rs = Rects();
-  if (rs.empty() || !IsCanonicalRects(rs.data(), rs.size())) return false;
-  TRect ext{rs[0].Left, rs[0].Top, rs[0].Right, rs.back().Bottom};
-  for (const TRect& r : rs) {
-    ext.Left = std::min(ext.Left, r.Left);
-    ext.Right = std::max(ext.Right, r.Right);
+  int n = 0;
+  const pixman_box32_t* rs = pixman_region32_rectangles(FRgn.get(), &n);
+  if (n == 0 || !IsCanonicalBoxes(rs, n)) return false;
+  pixman_box32_t ext{rs[0].x1, rs[0].y1, rs[0].x2, rs[n - 1].y2};
+  for (int i = 0; i < n; ++i) {
+    ext.x1 = std::min(ext.x1, rs[i].x1);
+    ext.x2 = std::max(ext.x2, rs[i].x2);
   }
-  return ext == Extents();
+  const pixman_box32_t& e = FRgn->extents;
+  return ext.x1 == e.x1 && ext.y1 == e.y1 && ext.x2 == e.x2 && ext.y2 == e.y2;
 }
 
 bool operator==(const Region& a, const Region& b) {

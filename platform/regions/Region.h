@@ -87,6 +87,9 @@ class Region {  // copyable, movable value type; empty by default
   Region Transformed(double m11, double m12, double m21, double m22) const;
   // The same with a translation (dx, dy) added to every mapped point before rounding.
   Region Transformed(double m11, double m12, double m21, double m22, double dx, double dy) const;
+  // The image about `origin`: the same pixels as Offset(-origin.x, -origin.y), then
+  // Transformed(m11, m12, m21, m22), then Offset(origin.x, origin.y), in one pass.
+  Region TransformedAbout(TPoint origin, double m11, double m12, double m21, double m22) const;
 
   bool IsEmpty() const;
   TRect Extents() const;  // {0,0,0,0} when empty

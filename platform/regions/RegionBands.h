@@ -153,17 +153,25 @@ class RegionAccess {
   static Region Adopt(pixman_region32_t&& r);      // takes over r's storage
 };
 
-// a XOR b in one sweep over both regions' bands (RegionXor.cpp).
+// a XOR b and a OR b in one sweep over both regions' bands (RegionSweep.cpp).
 Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b);
-// a XOR box for a non-empty region a, in one pass over its bands (RegionXor.cpp).
+Region UnionRegions(const pixman_region32_t* a, const pixman_region32_t* b);
+// a XOR box for a non-empty region a, in one pass over its bands (RegionSweep.cpp).
 Region XorWithBox(const pixman_region32_t* a, const pixman_box32_t& box);
 
-// The image of the region whose canonical rectangles (see Region.h) are rects[0..n-1] under
-// Region::Transformed's mapping, without building that region first (RegionTransform.cpp).
-Region TransformCanonicalRects(const TRect* rects, size_t n, double m11, double m12, double m21,
-                               double m22, double dx, double dy);
-// Whether rects[0..n-1] are in the canonical form of Region.h (Region.cpp).
-bool IsCanonicalRects(const TRect* rects, size_t n);
+// Region::Transformed's mapping with an origin: (x, y) goes to (x' m11 + y' m21 + dx,
+// x' m12 + y' m22 + dy) for x' = x - ox, y' = y - oy, each coordinate is rounded to a whole
+// pixel, and (ox, oy) is added back.
+struct TRegionMap {
+  double m11, m12, m21, m22;
+  double dx = 0, dy = 0;
+  int ox = 0, oy = 0;
+};
+// The image under `map` of the region whose canonical boxes (see Region.h) are
+// boxes[0..n-1], without building that region first (RegionTransform.cpp).
+Region TransformCanonicalBoxes(const pixman_box32_t* boxes, size_t n, const TRegionMap& map);
+// Whether boxes[0..n-1] are in the canonical form of Region.h (Region.cpp).
+bool IsCanonicalBoxes(const pixman_box32_t* boxes, size_t n);
 
 // a OR b for non-empty regions where `upper` lies wholly above `lower` (its bottom at or above
 // lower's top): the band lists one after the other (RegionBands.cpp).

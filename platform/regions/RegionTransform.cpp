@@ -16,10 +16,6 @@
 
 namespace {
 
-struct Matrix {
-  double m11, m12, m21, m22, dx, dy;
-};
-
 // A mapped coordinate rounded to the nearest whole pixel. Halves go away from zero, so that a
 // point and its negation round alike. Coordinates are kept within +-2^30 pixels so that rows
 // and pixels fit an int (a NaN from a broken matrix goes to the lower limit).
@@ -37,19 +33,20 @@ int64_t RoundToPixel(double v) {
 // right edges downwards, bottom edges leftwards, left edges upwards.
 class OutlineMapper {
  public:
-  OutlineMapper(const Matrix& m, size_t rects) : FM(m), FScan(ScanConverter::ForThisThread()) {
+  OutlineMapper(const TRegionMap& m, size_t rects) : FM(m), FScan(ScanConverter::ForThisThread()) {
     FScan.Reserve(rects * 4 + 4);
   }
 
   // The line y between the bottom edge of `above` and the top edge of `below`; either may
   // have no rectangles.
-  void Line(int y, const TRect* above, int na, const TRect* below, int nb) {
-    const double rowX = y * FM.m21 + FM.dx, rowY = y * FM.m22 + FM.dy;
+  void Line(int y, const pixman_box32_t* above, int na, const pixman_box32_t* below, int nb) {
+    const int64_t oy = int64_t{y} - FM.oy;
+    const double rowX = oy * FM.m21 + FM.dx, rowY = oy * FM.m22 + FM.dy;
     FAboveBottom.resize(2 * na);
     FBelowTop.resize(2 * nb);
     // Corner k of a band: k even is rectangle k/2's left edge, k odd its right edge.
-    auto corner = [](const TRect* band, int k) {
-      return k & 1 ? band[k >> 1].Right : band[k >> 1].Left;
+    auto corner = [](const pixman_box32_t* band, int k) {
+      return k & 1 ? band[k >> 1].x2 : band[k >> 1].x1;
     };
     int ka = 0, kb = 0;
     bool inAbove = false, inBelow = false;
@@ -58,7 +55,9 @@ class OutlineMapper {
       int xa = ka < 2 * na ? corner(above, ka) : INT32_MAX;
       int xb = kb < 2 * nb ? corner(below, kb) : INT32_MAX;
       int x = std::min(xa, xb);
-      TScanPoint img{RoundToPixel(x * FM.m11 + rowX), RoundToPixel(x * FM.m12 + rowY)};
+      const int64_t ox = int64_t{x} - FM.ox;
+      TScanPoint img{RoundToPixel(ox * FM.m11 + rowX) + FM.ox,
+                     RoundToPixel(ox * FM.m12 + rowY) + FM.oy};
       if (inAbove && !inBelow) FScan.AddEdge(img, prev);
       if (inBelow && !inAbove) FScan.AddEdge(prev, img);
       if (xa == x) {
@@ -81,7 +80,7 @@ class OutlineMapper {
   Region Fill() { return FScan.Fill(true); }
 
  private:
-  Matrix FM;
+  TRegionMap FM;
   ScanConverter& FScan;
   std::vector<TScanPoint> FAboveTop, FAboveBottom, FBelowTop;
 };
@@ -94,31 +93,38 @@ Region Region::Transformed(double m11, double m12, double m21, double m22) const
 
 Region Region::Transformed(double m11, double m12, double m21, double m22, double dx,
                            double dy) const {
-  std::vector<TRect> rects = Rects();
-  return TransformCanonicalRects(rects.data(), rects.size(), m11, m12, m21, m22, dx, dy);
+  int n = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(RegionAccess::Get(*this), &n);
+  return TransformCanonicalBoxes(boxes, n, {m11, m12, m21, m22, dx, dy});
 }
 
-Region TransformCanonicalRects(const TRect* rects, size_t n, double m11, double m12, double m21,
-                               double m22, double dx, double dy) {
+Region Region::TransformedAbout(TPoint origin, double m11, double m12, double m21,
+                                double m22) const {
+  int n = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(RegionAccess::Get(*this), &n);
+  return TransformCanonicalBoxes(boxes, n, {m11, m12, m21, m22, 0, 0, origin.x, origin.y});
+}
+
+Region TransformCanonicalBoxes(const pixman_box32_t* boxes, size_t n, const TRegionMap& map) {
   if (n == 0) return Region();
-  OutlineMapper mapper({m11, m12, m21, m22, dx, dy}, n);
-  const TRect* prev = nullptr;  // the band above the current one
+  OutlineMapper mapper(map, n);
+  const pixman_box32_t* prev = nullptr;  // the band above the current one
   int prevCount = 0;
   for (size_t i = 0; i < n;) {
     size_t j = i;
-    while (j < n && rects[j].Top == rects[i].Top) ++j;
-    const TRect* band = &rects[i];
+    while (j < n && boxes[j].y1 == boxes[i].y1) ++j;
+    const pixman_box32_t* band = &boxes[i];
     int count = static_cast<int>(j - i);
-    if (prev && prev->Bottom == band->Top) {
-      mapper.Line(band->Top, prev, prevCount, band, count);
+    if (prev && prev->y2 == band->y1) {
+      mapper.Line(band->y1, prev, prevCount, band, count);
     } else {
-      if (prev) mapper.Line(prev->Bottom, prev, prevCount, nullptr, 0);
-      mapper.Line(band->Top, nullptr, 0, band, count);
+      if (prev) mapper.Line(prev->y2, prev, prevCount, nullptr, 0);
+      mapper.Line(band->y1, nullptr, 0, band, count);
     }
     prev = band;
     prevCount = count;
     i = j;
   }
-  mapper.Line(prev->Bottom, prev, prevCount, nullptr, 0);
+  mapper.Line(prev->y2, prev, prevCount, nullptr, 0);
   return mapper.Fill();
 }

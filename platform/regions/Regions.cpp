@@ -84,23 +84,28 @@ HRGN ExtCreateRegion(const XFORM* xform, std::uint32_t size, const RGNDATA* data
   if (!data || size < kHeaderBytes) return nullptr;
   const RGNDATAHEADER& h = data->rdh;
   if (h.iType != 1 || (size - kHeaderBytes) / sizeof(TRect) < h.nCount) return nullptr;
-  std::vector<TRect> rects(h.nCount);
+  // The rectangles run on past the declared one-element buffer, so they are copied as bytes;
+  // they have the layout of pixman's boxes (see GetRegionData).
+  std::vector<pixman_box32_t> boxes(h.nCount);
   if (h.nCount > 0) {
-    std::memcpy(rects.data(), reinterpret_cast<const char*>(data) + kHeaderBytes,
+    std::memcpy(boxes.data(), reinterpret_cast<const char*>(data) + kHeaderBytes,
                 h.nCount * sizeof(TRect));
   }
   bool identity = !xform || (xform->eM11 == 1 && xform->eM12 == 0 && xform->eM21 == 0 &&
                              xform->eM22 == 1 && xform->eDx == 0 && xform->eDy == 0);
+  const TRegionMap map{xform ? xform->eM11 : 1.0f, xform ? xform->eM12 : 0.0f,
+                       xform ? xform->eM21 : 0.0f, xform ? xform->eM22 : 1.0f,
+                       xform ? xform->eDx : 0.0f,  xform ? xform->eDy : 0.0f};
   // Data from GetRegionData is canonical already and is mapped as it is; anything else is
   // merged into a region first.
-  if (!identity && IsCanonicalRects(rects.data(), rects.size())) {
-    return new Region(TransformCanonicalRects(rects.data(), rects.size(), xform->eM11, xform->eM12,
-                                              xform->eM21, xform->eM22, xform->eDx, xform->eDy));
+  if (!identity && IsCanonicalBoxes(boxes.data(), boxes.size())) {
+    return new Region(TransformCanonicalBoxes(boxes.data(), boxes.size(), map));
   }
+  std::vector<TRect> rects;
+  rects.reserve(boxes.size());
+  for (const pixman_box32_t& b : boxes) rects.emplace_back(b.x1, b.y1, b.x2, b.y2);
   Region r = Region::FromBands(rects);  // region data is banded; anything else is merged
-  if (!identity) {
-    r = r.Transformed(xform->eM11, xform->eM12, xform->eM21, xform->eM22, xform->eDx, xform->eDy);
-  }
+  if (!identity) r = r.Transformed(map.m11, map.m12, map.m21, map.m22, map.dx, map.dy);
   return new Region(std::move(r));
 }
 

@@ -52,6 +52,7 @@ int DirOf(const Crossing& c) {
 template <typename T>
 void SortByPixel(T* xs, size_t n) {
   for (size_t i = 1; i < n; ++i) {
+    if (PixelOf(xs[i - 1]) <= PixelOf(xs[i])) continue;
     T c = xs[i];
     size_t j = i;
     for (; j > 0 && PixelOf(xs[j - 1]) > PixelOf(c); --j) xs[j] = xs[j - 1];
@@ -62,14 +63,14 @@ void SortByPixel(T* xs, size_t n) {
 // The spans of one row from its crossings sorted by pixel, written to out (room for n / 2): a
 // pixel belongs when the winding number (or the parity) of the crossings at or left of it is
 // non-zero. Spans come sorted and apart (spans that touch are joined); returns their count.
-template <typename T>
-long RowSpans(const T* xs, size_t n, bool winding, pixman_box32_t* out) {
+template <bool kWinding, typename T>
+long RowSpansBy(const T* xs, size_t n, pixman_box32_t* out) {
   long spans = 0;
   int count = 0;
   int start = 0;
   for (size_t i = 0; i < n; ++i) {
     const bool wasInside = count != 0;
-    count = winding ? count + DirOf(xs[i]) : count ^ 1;
+    count = kWinding ? count + DirOf(xs[i]) : count ^ 1;
     const bool inside = count != 0;
     const int x = PixelOf(xs[i]);
     if (inside && !wasInside) {
@@ -84,6 +85,10 @@ long RowSpans(const T* xs, size_t n, bool winding, pixman_box32_t* out) {
   }
   return spans;
 }
+template <typename T>
+long RowSpans(const T* xs, size_t n, bool winding, pixman_box32_t* out) {
+  return winding ? RowSpansBy<true>(xs, n, out) : RowSpansBy<false>(xs, n, out);
+}
 
 // Rows y <= row < until crossed by just two edges: the row's one span lies between them, when
 // the winding number left of both is zero (which it is unless the outline is open); returns
@@ -95,6 +100,44 @@ int TwoEdgeRows(Edge& a, Edge& b, int y, int until, bool winding, BandBuilder& b
     if (closes) builder.AddBand(y, y + 1, left, right);
     a.Step();
     b.Step();
+  }
+  return y;
+}
+
+// Rows y <= row < until while the active edges keep their order from left to right: the
+// winding numbers, and so the pairs of edges that bound the spans, stay the same on every such
+// row, so the pairs are found once. Returns the first row whose edges are out of order (or
+// until); pairs is working storage.
+int OrderedRows(std::vector<Edge>& active, int y, int until, bool winding, BandBuilder& builder,
+                std::vector<int>& pairs) {
+  const size_t n = active.size();
+  SortByPixel(active.data(), n);
+  pairs.clear();
+  int count = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const bool wasInside = count != 0;
+    count = winding ? count + active[i].dir : count ^ 1;
+    if ((count != 0) != wasInside) pairs.push_back(static_cast<int>(i));
+  }
+  if (pairs.size() % 2) pairs.pop_back();  // an outline left open: no span runs off the row
+  const size_t spans = pairs.size() / 2;
+  for (; y < until; ++y) {
+    for (size_t i = 1; i < n; ++i) {
+      if (active[i - 1].px > active[i].px) return y;
+    }
+    pixman_box32_t* out = builder.RowSpace(static_cast<long>(spans));
+    long k = 0;
+    for (size_t p = 0; p < spans; ++p) {
+      const int left = active[pairs[2 * p]].px, right = active[pairs[2 * p + 1]].px;
+      if (right <= left) continue;
+      if (k > 0 && out[k - 1].x2 == left) {
+        out[k - 1].x2 = right;
+      } else {
+        out[k++] = {left, 0, right, 0};
+      }
+    }
+    builder.CommitRow(y, y + 1, k);
+    for (Edge& e : active) e.Step();
   }
   return y;
 }
@@ -232,6 +275,10 @@ Region ScanConverter::FillByEvents(bool winding) {
       y = TwoEdgeRows(active[0], active[1], y, until, winding, builder);
     }
     while (y < until) {
+      if (!allVertical && active.size() > 2) {
+        y = OrderedRows(active, y, until, winding, builder, FPairs);
+        if (y == until) break;
+      }
       SortByPixel(active.data(), active.size());
       const long spans =
           RowSpans(active.data(), active.size(), winding, builder.RowSpace(active.size() / 2));

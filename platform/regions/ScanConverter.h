@@ -76,4 +76,5 @@ class ScanConverter {
   std::vector<Crossing> FCrossings;
   std::vector<int> FFill;
   std::vector<Edge> FActive;
+  std::vector<int> FPairs;
 };

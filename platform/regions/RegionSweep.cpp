@@ -1,11 +1,12 @@
-// Exclusive or of two regions in one pass over their bands.
+// Exclusive or and union of two regions in one pass over their bands.
 //
-// pixman has no exclusive or; forming it as (a - b) + (b - a) walks the bands three times and
-// allocates two intermediate regions. Here both band lists are swept together from top to
-// bottom: on each vertical span where the set of bands in play does not change, the row's
-// spans are the symmetric difference of the two bands' spans, which is the merge of their
-// sorted edge coordinates with the coordinates both have cancelled. BandBuilder then merges
-// equal neighbouring bands, so the result is canonical.
+// Both band lists are swept together from top to bottom: on each vertical span where the set of
+// bands in play does not change, the row's spans are the symmetric difference (the merge of
+// the bands' sorted edge coordinates with the coordinates both have cancelled) or the union
+// (the merge of their spans, overlapping and touching ones joined) of the two bands' spans.
+// BandBuilder then merges equal neighbouring bands, so the result is canonical. pixman has no
+// exclusive or; forming it as (a - b) + (b - a) would walk the bands three times and allocate
+// two intermediate regions.
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -64,6 +65,24 @@ struct EdgeWalk {
 // the band's boxes plus one).
 long XorBandWithSpan(const pixman_box32_t* a, const pixman_box32_t* a1, int L, int R,
                      pixman_box32_t* out) {
+  if (a1 - a == 1) {  // one span [s1, s2), as in convex shapes
+    const int s1 = a->x1, s2 = a->x2;
+    if (s1 < R && L < s2) {  // they overlap: what lies beyond either end of the other
+      long n = 0;
+      if (s1 != L) out[n++] = {std::min(s1, L), 0, std::max(s1, L), 0};
+      if (s2 != R) out[n++] = {std::min(s2, R), 0, std::max(s2, R), 0};
+      return n;
+    }
+    const int l1 = std::min(s1, L), r1 = s1 < L ? s2 : R;  // the one on the left
+    const int l2 = std::max(s1, L), r2 = s1 < L ? R : s2;
+    if (r1 == l2) {
+      out[0] = {l1, 0, r2, 0};
+      return 1;
+    }
+    out[0] = {l1, 0, r1, 0};
+    out[1] = {l2, 0, r2, 0};
+    return 2;
+  }
   long n = 0;
   auto emit = [&](int left, int right) {
     if (right <= left) return;
@@ -131,6 +150,54 @@ long XorSpans(const pixman_box32_t* a0, const pixman_box32_t* a1, const pixman_b
   return n;
 }
 
+// The union of the spans of two bands (either may be absent) written to out (room for both
+// bands' boxes), sorted and apart; returns their count.
+long UnionSpans(const pixman_box32_t* a, const pixman_box32_t* a1, const pixman_box32_t* b,
+                const pixman_box32_t* b1, pixman_box32_t* out) {
+  long n = 0;
+  while (a != a1 || b != b1) {
+    const pixman_box32_t* next = b == b1 || (a != a1 && a->x1 <= b->x1) ? a++ : b++;
+    if (n > 0 && next->x1 <= out[n - 1].x2) {
+      out[n - 1].x2 = std::max(out[n - 1].x2, next->x2);
+    } else {
+      out[n++] = {next->x1, 0, next->x2, 0};
+    }
+  }
+  return n;
+}
+
+// Both regions' bands swept together; rows(a0, a1, b0, b1, out) writes the spans of a row from
+// the bands in play (a band not in play is an empty range).
+template <typename RowFn>
+Region Sweep(const pixman_region32_t* a, const pixman_region32_t* b, RowFn rows) {
+  BandCursor ca(a), cb(b);
+  BandBuilder builder;
+  builder.Reserve(pixman_region32_n_rects(const_cast<pixman_region32_t*>(a)) +
+                  pixman_region32_n_rects(const_cast<pixman_region32_t*>(b)));
+  int y = std::min(ca.Top(), cb.Top());
+  while (!ca.Done() || !cb.Done()) {
+    const bool inA = ca.Covers(y), inB = cb.Covers(y);
+    if (!inA && !inB) {  // a gap between bands: skip to the next one
+      y = std::min(ca.Top(), cb.Top());
+      continue;
+    }
+    // The span ends where a band in play ends or a band not yet in play starts.
+    int until = INT_MAX;
+    until = std::min(until, inA ? ca.Bottom() : ca.Top());
+    until = std::min(until, inB ? cb.Bottom() : cb.Top());
+    const pixman_box32_t* a0 = inA ? ca.begin() : nullptr;
+    const pixman_box32_t* a1 = inA ? ca.end() : nullptr;
+    const pixman_box32_t* b0 = inB ? cb.begin() : nullptr;
+    const pixman_box32_t* b1 = inB ? cb.end() : nullptr;
+    pixman_box32_t* row = builder.RowSpace((a1 - a0) + (b1 - b0) + 1);
+    builder.CommitRow(y, until, rows(a0, a1, b0, b1, row));
+    y = until;
+    ca.NextIfEndsAt(y);
+    cb.NextIfEndsAt(y);
+  }
+  return builder.Finish();
+}
+
 }  // namespace
 
 Region XorWithBox(const pixman_region32_t* a, const pixman_box32_t& box) {
@@ -165,13 +232,19 @@ Region XorWithBox(const pixman_region32_t* a, const pixman_box32_t& box) {
   };
   int y = std::min(boxes[0].y1, box.y1);
   for (const pixman_box32_t* band = boxes; band != end;) {
-    const pixman_box32_t* bandEnd = band;
+    const pixman_box32_t* bandEnd = band + 1;
     while (bandEnd != end && bandEnd->y1 == band->y1) ++bandEnd;
     const int t = band->y1, b = band->y2;
-    boxRows(y, t);
-    bandRows(band, bandEnd, t, std::min(b, box.y1), false);
-    bandRows(band, bandEnd, std::max(t, box.y1), std::min(b, box.y2), true);
-    bandRows(band, bandEnd, std::max(t, box.y2), b, false);
+    if (y < t) boxRows(y, t);
+    if (b <= box.y1 || t >= box.y2) {
+      bandRows(band, bandEnd, t, b, false);
+    } else if (box.y1 <= t && b <= box.y2) {
+      bandRows(band, bandEnd, t, b, true);
+    } else {  // the box's top or bottom edge cuts the band
+      bandRows(band, bandEnd, t, std::min(b, box.y1), false);
+      bandRows(band, bandEnd, std::max(t, box.y1), std::min(b, box.y2), true);
+      bandRows(band, bandEnd, std::max(t, box.y2), b, false);
+    }
     y = b;
     band = bandEnd;
   }
@@ -179,31 +252,11 @@ Region XorWithBox(const pixman_region32_t* a, const pixman_box32_t& box) {
   return builder.Finish();
 }
 
+// The span functions go in as lambdas so that the sweep inlines them.
 Region XorRegions(const pixman_region32_t* a, const pixman_region32_t* b) {
-  BandCursor ca(a), cb(b);
-  BandBuilder builder;
-  builder.Reserve(pixman_region32_n_rects(const_cast<pixman_region32_t*>(a)) +
-                  pixman_region32_n_rects(const_cast<pixman_region32_t*>(b)));
-  int y = std::min(ca.Top(), cb.Top());
-  while (!ca.Done() || !cb.Done()) {
-    const bool inA = ca.Covers(y), inB = cb.Covers(y);
-    if (!inA && !inB) {  // a gap between bands: skip to the next one
-      y = std::min(ca.Top(), cb.Top());
-      continue;
-    }
-    // The span ends where a band in play ends or a band not yet in play starts.
-    int until = INT_MAX;
-    until = std::min(until, inA ? ca.Bottom() : ca.Top());
-    until = std::min(until, inB ? cb.Bottom() : cb.Top());
-    const pixman_box32_t* a0 = inA ? ca.begin() : nullptr;
-    const pixman_box32_t* a1 = inA ? ca.end() : nullptr;
-    const pixman_box32_t* b0 = inB ? cb.begin() : nullptr;
-    const pixman_box32_t* b1 = inB ? cb.end() : nullptr;
-    pixman_box32_t* row = builder.RowSpace((a1 - a0) + (b1 - b0) + 1);
-    builder.CommitRow(y, until, XorSpans(a0, a1, b0, b1, row));
-    y = until;
-    ca.NextIfEndsAt(y);
-    cb.NextIfEndsAt(y);
-  }
-  return builder.Finish();
+  return Sweep(a, b, [](auto... bands) { return XorSpans(bands...); });
+}
+
+Region UnionRegions(const pixman_region32_t* a, const pixman_region32_t* b) {
+  return Sweep(a, b, [](auto... bands) { return UnionSpans(bands...); });
 }
