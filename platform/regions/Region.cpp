@@ -95,6 +95,7 @@ bool IsBanded(const std::vector<TRect>& rects) {
 // ---- storage -------------------------------------------------------------------------------
 
 void Region::Free::operator()(pixman_region32* r) const {
+  ReleaseStorage(r);
   pixman_region32_fini(r);
   delete r;
 }

@@ -6,39 +6,19 @@
 #include <new>
 
 void BandBuilder::Grow(long atLeast) {
-  long capacity = std::max({atLeast, 2 * FCapacity, 16L});
-  void* block =
-      std::realloc(FData, sizeof(pixman_region32_data_t) + sizeof(pixman_box32_t) * capacity);
-  if (!block) throw std::bad_alloc();
-  FData = static_cast<pixman_region32_data_t*>(block);
-  FBoxes = StorageBoxes(FData);
-  FCapacity = capacity;
-}
-
-pixman_region32_data_t* AllocateStorage(long capacity) {
-  auto* data = static_cast<pixman_region32_data_t*>(
-      std::malloc(sizeof(pixman_region32_data_t) + sizeof(pixman_box32_t) * capacity));
-  if (!data) throw std::bad_alloc();
-  data->size = capacity;
-  data->numRects = 0;
-  return data;
-}
-
-Region AdoptStorage(pixman_region32_data_t* data, long count, const pixman_box32_t& extents) {
-  pixman_region32_t r;
-  if (count <= 1) {  // pixman keeps a single box, or none, without storage
-    if (count == 1) {
-      pixman_region32_init_with_extents(&r, &extents);
-    } else {
-      pixman_region32_init(&r);
-    }
-    std::free(data);
-    return RegionAccess::Adopt(std::move(r));
+  const long capacity = std::max({atLeast, 2 * FCapacity, 16L});
+  pixman_region32_data_t* data = AllocateStorage(capacity);
+  if (FData) {
+    std::memcpy(StorageBoxes(data), FBoxes, sizeof(pixman_box32_t) * FCount);
+    ReleaseStorage(FData);
   }
-  data->numRects = count;
-  r.extents = extents;
-  r.data = data;
-  return RegionAccess::Adopt(std::move(r));
+  FData = data;
+  FBoxes = StorageBoxes(FData);
+  FCapacity = data->size;
+}
+
+BandBuilder::~BandBuilder() {
+  ReleaseStorage(FData);
 }
 
 Region BandBuilder::Finish() {
@@ -46,15 +26,6 @@ Region BandBuilder::Finish() {
   const pixman_box32_t extents =
       count > 0 ? pixman_box32_t{FLeft, FBoxes[0].y1, FRight, FBoxes[count - 1].y2}
                 : pixman_box32_t{0, 0, 0, 0};
-  if (FCapacity > 2 * count + 64) {  // give back a generous reservation
-    void* block =
-        std::realloc(FData, sizeof(pixman_region32_data_t) + sizeof(pixman_box32_t) * count);
-    if (block) {
-      FData = static_cast<pixman_region32_data_t*>(block);
-      FCapacity = count;
-    }
-  }
-  if (FData) FData->size = FCapacity;
   pixman_region32_data_t* data = FData;
   FData = nullptr;
   FBoxes = nullptr;

@@ -23,7 +23,7 @@ class BandBuilder {
   BandBuilder() = default;
   BandBuilder(const BandBuilder&) = delete;
   BandBuilder& operator=(const BandBuilder&) = delete;
-  ~BandBuilder() { std::free(FData); }
+  ~BandBuilder();
 
   void Reserve(long boxes) {
     if (boxes > FCapacity) Grow(boxes);
@@ -134,9 +134,14 @@ inline void BandBuilder::AddBand(int top, int bottom, int left, int right) {
 }
 
 // pixman's public region layout: a data header (capacity and count) followed by the boxes,
-// allocated with malloc and released by pixman with free. Storage for `capacity` boxes, to be
-// filled with canonical boxes (see Region.h) and handed to a Region with AdoptStorage.
+// allocated with malloc (pixman frees it with free). Storage for at least `capacity` boxes (its
+// size says how many), to be filled with canonical boxes (see Region.h) and handed to a Region
+// with AdoptStorage; storage that is no longer needed goes to ReleaseStorage, which keeps a few
+// blocks per thread for the next regions (RegionStorage.cpp).
 pixman_region32_data_t* AllocateStorage(long capacity);
+void ReleaseStorage(pixman_region32_data_t* data);
+// Releases a region's storage and leaves it without (for pixman_region32_fini to finish).
+void ReleaseStorage(pixman_region32_t* r);
 inline pixman_box32_t* StorageBoxes(pixman_region32_data_t* data) {
   return reinterpret_cast<pixman_box32_t*>(data + 1);
 }
