@@ -1,6 +1,7 @@
 #include "platform/stdctrls/EditText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace edittext {
 
@@ -81,15 +82,36 @@ AnsiString NormalizeBreaks(const AnsiString& Text) {
   return out;
 }
 
-void TLineIndex::Changed(int From) {
-  // Keep the lines that start at or before From: their starts are unchanged.
-  auto it = std::upper_bound(FStarts.begin(), FStarts.end(), std::max(0, From));
-  FStarts.erase(it, FStarts.end());
-  if (FStarts.empty()) FStarts.push_back(0);
-  // A line whose start is exactly From could be changed by an edit that removes the break
-  // before it; restart from the line before it.
-  if (FStarts.size() > 1 && FStarts.back() == From) FStarts.pop_back();
+void TLineIndex::Reset() {
+  FStarts.assign(1, 0);
   FComplete = false;
+}
+
+void TLineIndex::Edited(int From, int Removed, int Inserted) {
+  if (!FComplete) {
+    // Not scanned that far yet: drop what the edit may have changed; the scan goes on from
+    // the last line start before it.
+    FStarts.erase(std::upper_bound(FStarts.begin(), FStarts.end(), std::max(0, From) - 1),
+                  FStarts.end());
+    if (FStarts.empty()) FStarts.push_back(0);
+    return;
+  }
+  // A line start s follows a break at s - 2. Breaks that end at or before From are untouched,
+  // and so are those that begin at or after the end of the removed span (they move). A break
+  // can form or vanish anywhere in the inserted span and across either of its ends, so that
+  // span is scanned again with one character on either side.
+  const auto first = std::upper_bound(FStarts.begin(), FStarts.end(), From);
+  const auto last = std::lower_bound(first, FStarts.end(), From + Removed + 2);
+  const std::string_view text(*FText);
+  const size_t scanEnd = std::min(text.size(), static_cast<size_t>(From) + Inserted + 1);
+  std::vector<int> found;
+  for (size_t p = static_cast<size_t>(std::max(0, From - 1));
+       (p = text.substr(0, scanEnd).find("\r\n", p)) != std::string_view::npos; p += 2)
+    found.push_back(static_cast<int>(p) + 2);
+  const int delta = Inserted - Removed;
+  for (auto it = last; it != FStarts.end(); ++it) *it += delta;
+  const auto at = FStarts.erase(first, last);
+  FStarts.insert(at, found.begin(), found.end());
 }
 
 void TLineIndex::Scan() const {

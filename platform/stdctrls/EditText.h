@@ -21,13 +21,17 @@ void WordAt(const AnsiString& Text, int Pos, int& From, int& To);
 // Every lone CR and lone LF made a CR LF pair.
 AnsiString NormalizeBreaks(const AnsiString& Text);
 
-// The hard lines of a text: where each starts. Kept in step with edits by Changed(From), which
-// keeps the lines before the edit and rescans only from there on the next question.
+// The hard lines of a text: where each starts. A new text is scanned on the first question;
+// an edit keeps the lines before it, moves the ones after it by the change in length and scans
+// only the edited span, so it costs the number of lines after it in additions, not a rescan.
 class TLineIndex {
  public:
   explicit TLineIndex(const AnsiString* Text) : FText(Text) {}
-  // The text changed at or after position From.
-  void Changed(int From);
+  // The whole text is new.
+  void Reset();
+  // [From, From + Removed) of the text was replaced by Inserted characters (the text already
+  // holds them).
+  void Edited(int From, int Removed, int Inserted);
   // Lines of the text: the number of line breaks plus one.
   int Count() const;
   int Start(int Line) const;

@@ -42,7 +42,7 @@ void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
   if (FBorderStyle == Value) return;
   FBorderStyle = Value;
   AdjustHeight();
-  TextChanged(0);
+  LayoutChanged();
   Invalidate();
 }
 
@@ -61,7 +61,7 @@ void TCustomEdit::SetHideSelection(bool Value) {
 void TCustomEdit::SetPasswordChar(char Value) {
   if (FPasswordChar == Value) return;
   FPasswordChar = Value;
-  TextChanged(0);
+  LayoutChanged();
   Invalidate();
 }
 
@@ -75,13 +75,14 @@ void TCustomEdit::SetCharCase(TEditCharCase Value) {
 void TCustomEdit::SetText(const AnsiString& Value) {
   const AnsiString text = MultiLine() ? edittext::NormalizeBreaks(Value) : Value;
   if (text == Text()) return;
+  const int removed = static_cast<int>(FText.size());
   FText = text;
   FCanUndo = false;
   FTypingEnd = -1;
   FAnchor = FCaret = 0;
   FScrollX = 0;
   FDesiredX = -1;
-  TextChanged(0);
+  TextEdited(0, removed, static_cast<int>(FText.size()));
   FModified = false;
   Perform(CM_TEXTCHANGED);
   Invalidate();
@@ -247,7 +248,7 @@ void TCustomEdit::ReplaceRange(int From, int To, const AnsiString& S) {
   FModified = true;
   // A change by the program leaves nothing the user could undo.
   if (!FInUserEdit) FCanUndo = false;
-  TextChanged(From);
+  TextEdited(From, To - From, static_cast<int>(S.size()));
   if (!Updating()) ScrollToCaret();
   Invalidate();
   Change();
@@ -390,10 +391,9 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     case CM_FONTCHANGED:
       TCustomControl::Dispatch(Message);
       AdjustHeight();
-      TextChanged(0);
+      LayoutChanged();
       return;
     case WM_SIZE:
-      TextChanged(0);
       ScrollToCaret();
       break;
     default:
@@ -537,7 +537,9 @@ int TCustomEdit::PageRows() {
   return 1;
 }
 
-void TCustomEdit::TextChanged(int) {}
+void TCustomEdit::TextEdited(int, int, int) {}
+
+void TCustomEdit::LayoutChanged() {}
 
 // --- painting -------------------------------------------------------------------------------
 

@@ -98,8 +98,12 @@ class TCustomEdit : public TCustomControl {
   virtual int VerticalMove(int Pos, int Rows);
   // How many rows a page key moves.
   virtual int PageRows();
-  // The text changed from position From on (layout caches follow).
-  virtual void TextChanged(int From);
+  // [From, From + Removed) of the text became the Inserted characters that now start at From
+  // (setting the whole text is an edit from 0 of all of it). Layout caches follow.
+  virtual void TextEdited(int From, int Removed, int Inserted);
+  // What the text looks like changed (font, password character, border): everything laid out
+  // is measured again. A layout that depends on the width of the text area checks it itself.
+  virtual void LayoutChanged();
   virtual bool MultiLine() const { return false; }
   // True while a group of edits runs (the caret is brought into view once, at its end).
   virtual bool Updating() const { return false; }

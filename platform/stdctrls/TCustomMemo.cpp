@@ -35,14 +35,13 @@ void TCustomMemo::SetWordWrap(bool Value) {
   if (FWordWrap == Value) return;
   FWordWrap = Value;
   FScrollX = 0;
-  TextChanged(0);
+  LayoutChanged();
   Invalidate();
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle Value) {
   if (FScrollBars == Value) return;
   FScrollBars = Value;
-  TextChanged(0);
   Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));
   Invalidate();
 }
@@ -85,13 +84,51 @@ void TCustomMemo::EndChangeGroup() {
 
 // --- rows -----------------------------------------------------------------------------------
 
-void TCustomMemo::TextChanged(int From) {
-  FLineIndex.Changed(From);
+void TCustomMemo::LayoutChanged() {
   FRowsValid = false;
-  FMaxWidth = -1;
 }
 
-void TCustomMemo::WrapLine(int Start, int Len, int Width) {
+void TCustomMemo::TextEdited(int From, int Removed, int Inserted) {
+  if (From == 0 && Inserted == static_cast<int>(Text().size())) {  // a whole new text
+    FLineIndex.Reset();
+    FRowsValid = false;
+    return;
+  }
+  if (!FRowsValid) {
+    FLineIndex.Edited(From, Removed, Inserted);
+    return;
+  }
+  // The hard lines the edit touches, in the text before it: from the one holding From to the
+  // one holding the character after the removed span (a break there may join or split lines).
+  // The lines after them keep their rows, moved by the change in length. The rows being valid,
+  // the line index is complete, so its old starts are read without a scan.
+  const int first = FLineIndex.LineOf(From);
+  const int lastOld = FLineIndex.LineOf(From + Removed + 1);
+  const size_t rowsFrom = FirstRowAt(FLineIndex.Start(first));
+  const size_t rowsTo =
+      lastOld + 1 < FLineIndex.Count() ? FirstRowAt(FLineIndex.Start(lastOld + 1)) : FRows.size();
+  FLineIndex.Edited(From, Removed, Inserted);
+  const int lastNew = FLineIndex.LineOf(From + Inserted + 1);
+  std::vector<TMemoRow> rows;
+  LayOutLines(first, lastNew, rows);
+  UncountWidths(rowsFrom, rowsTo);
+  const int delta = Inserted - Removed;
+  for (size_t i = rowsTo; i < FRows.size(); ++i) FRows[i].Start += delta;
+  if (rows.size() == rowsTo - rowsFrom) {
+    std::copy(rows.begin(), rows.end(), FRows.begin() + static_cast<std::ptrdiff_t>(rowsFrom));
+  } else {
+    const auto at = FRows.erase(FRows.begin() + static_cast<std::ptrdiff_t>(rowsFrom),
+                                FRows.begin() + static_cast<std::ptrdiff_t>(rowsTo));
+    FRows.insert(at, rows.begin(), rows.end());
+  }
+  CountWidths(rowsFrom, rowsFrom + rows.size());
+}
+
+void TCustomMemo::AddRow(int Start, int Len, std::vector<TMemoRow>& Out) {
+  Out.push_back({Start, Len, TextWidth(DisplayText(Start, Start + Len))});
+}
+
+void TCustomMemo::WrapLine(int Start, int Len, int Width, std::vector<TMemoRow>& Out) {
   const AnsiString& t = Text();
   int p = Start;
   const int end = Start + Len;
@@ -108,36 +145,72 @@ void TCustomMemo::WrapLine(int Start, int Len, int Width) {
         lastBreak = q;
     }
     if (q >= end) {
-      FRows.push_back({p, end - p});
+      AddRow(p, end - p, Out);
       return;
     }
     // Blanks at the break stay at the end of the row (they take no room on the next one).
     if (lastBreak > p) q = lastBreak;
     while (q < end && t[static_cast<size_t>(q)] == ' ') ++q;
-    FRows.push_back({p, q - p});
+    AddRow(p, q - p, Out);
     p = q;
   }
 }
 
-void TCustomMemo::BuildRows() {
-  if (FRowsValid) return;
-  FRows.clear();
-  const int width = TextArea().Width();
-  const int lines = FLineIndex.Count();
-  for (int i = 0; i < lines; ++i) {
+void TCustomMemo::LayOutLines(int First, int Last, std::vector<TMemoRow>& Out) {
+  for (int i = First; i <= Last; ++i) {
     const int start = FLineIndex.Start(i);
     const int len = FLineIndex.Length(i);
-    if (FWordWrap && width > 0 && len > 0)
-      WrapLine(start, len, width);
+    if (FWordWrap && FLayoutWidth > 0 && len > 0)
+      WrapLine(start, len, FLayoutWidth, Out);
     else
-      FRows.push_back({start, len});
+      AddRow(start, len, Out);
   }
+}
+
+void TCustomMemo::BuildRows() {
+  const int width = FWordWrap ? TextArea().Width() : 0;
+  if (FRowsValid && width == FLayoutWidth) return;
+  FLayoutWidth = width;
+  FRows.clear();
+  LayOutLines(0, FLineIndex.Count() - 1, FRows);
+  FMaxWidth = 0;
+  FMaxWidthRows = 0;
+  CountWidths(0, FRows.size());
   FRowsValid = true;
+}
+
+void TCustomMemo::CountWidths(size_t From, size_t To) {
+  for (size_t i = From; i < To; ++i) {
+    const int w = FRows[i].Width;
+    if (w > FMaxWidth) {
+      FMaxWidth = w;
+      FMaxWidthRows = 1;
+    } else if (w == FMaxWidth) {
+      ++FMaxWidthRows;
+    }
+  }
+}
+
+void TCustomMemo::UncountWidths(size_t From, size_t To) {
+  for (size_t i = From; i < To; ++i)
+    if (FRows[i].Width == FMaxWidth && FMaxWidthRows > 0) --FMaxWidthRows;
+}
+
+size_t TCustomMemo::FirstRowAt(int Pos) const {
+  return static_cast<size_t>(
+      std::lower_bound(FRows.begin(), FRows.end(), Pos,
+                       [](const TMemoRow& r, int p) { return r.Start < p; }) -
+      FRows.begin());
 }
 
 int TCustomMemo::RowCount() {
   BuildRows();
   return static_cast<int>(FRows.size());
+}
+
+TCustomMemo::TMemoRow TCustomMemo::RowAt(int Index) {
+  BuildRows();
+  return FRows.at(static_cast<size_t>(Index));
 }
 
 int TCustomMemo::VisibleRows() {
@@ -147,24 +220,23 @@ int TCustomMemo::VisibleRows() {
 int TCustomMemo::RowOf(int Pos) {
   BuildRows();
   auto it = std::upper_bound(FRows.begin(), FRows.end(), Pos,
-                             [](int p, const Row& r) { return p < r.Start; });
+                             [](int p, const TMemoRow& r) { return p < r.Start; });
   return std::max(0, static_cast<int>(it - FRows.begin()) - 1);
 }
 
 int TCustomMemo::RowOffset(int RowIndex) {
   if (FAlignment == taLeftJustify || !FWordWrap) return 0;
-  const Row& r = FRows[static_cast<size_t>(RowIndex)];
-  const int room = TextArea().Width() - TextWidth(DisplayText(r.Start, r.Start + r.Len));
+  const int room = TextArea().Width() - FRows[static_cast<size_t>(RowIndex)].Width;
   return FAlignment == taCenter ? room / 2 : room;
 }
 
 int TCustomMemo::MaxRowWidth() {
-  if (FMaxWidth >= 0) return FMaxWidth;
   BuildRows();
-  int w = 0;
-  for (const Row& r : FRows) w = std::max(w, TextWidth(DisplayText(r.Start, r.Start + r.Len)));
-  FMaxWidth = w;
-  return w;
+  if (FMaxWidthRows == 0) {
+    FMaxWidth = 0;
+    CountWidths(0, FRows.size());
+  }
+  return FMaxWidth;
 }
 
 int TCustomMemo::MaxTopRow() {
@@ -206,26 +278,26 @@ int TCustomMemo::PosAtPoint(TPoint P) {
   const int lh = std::max(1, LineHeight());
   const int dy = P.y - area.Top;
   const int row = std::clamp(FTopRow + (dy < 0 ? -1 : dy / lh), 0, RowCount() - 1);
-  const Row& r = FRows[static_cast<size_t>(row)];
+  const TMemoRow& r = FRows[static_cast<size_t>(row)];
   const int x = P.x - area.Left + FScrollX - RowOffset(row);
   int left = 0;
-  for (int i = r.Start; i < r.Start + r.Len; ++i) {
+  for (int i = r.Start; i < r.Start + r.Length; ++i) {
     const int w = TextWidth(DisplayText(i, i + 1));
     if (x < left + (w + 1) / 2) return i;
     left += w;
   }
   // The end of a wrapped row is the start of the next one: stay before its last character.
   const bool wrapped =
-      row + 1 < RowCount() && FRows[static_cast<size_t>(row) + 1].Start == r.Start + r.Len;
-  return wrapped && r.Len > 0 ? r.Start + r.Len - 1 : r.Start + r.Len;
+      row + 1 < RowCount() && FRows[static_cast<size_t>(row) + 1].Start == r.Start + r.Length;
+  return wrapped && r.Length > 0 ? r.Start + r.Length - 1 : r.Start + r.Length;
 }
 
 TPoint TCustomMemo::CaretPoint(int Pos) {
   BuildRows();
   const TRect area = TextArea();
   const int row = RowOf(Pos);
-  const Row& r = FRows[static_cast<size_t>(row)];
-  const int x = TextWidth(DisplayText(r.Start, std::min(Pos, r.Start + r.Len)));
+  const TMemoRow& r = FRows[static_cast<size_t>(row)];
+  const int x = TextWidth(DisplayText(r.Start, std::min(Pos, r.Start + r.Length)));
   return {area.Left + x - FScrollX + RowOffset(row), area.Top + (row - FTopRow) * LineHeight()};
 }
 
@@ -254,10 +326,10 @@ int TCustomMemo::LineHome(int Pos) {
 int TCustomMemo::LineEnd(int Pos) {
   BuildRows();
   const int row = RowOf(Pos);
-  const Row& r = FRows[static_cast<size_t>(row)];
+  const TMemoRow& r = FRows[static_cast<size_t>(row)];
   const bool wrapped =
-      row + 1 < RowCount() && FRows[static_cast<size_t>(row) + 1].Start == r.Start + r.Len;
-  return wrapped && r.Len > 0 ? r.Start + r.Len - 1 : r.Start + r.Len;
+      row + 1 < RowCount() && FRows[static_cast<size_t>(row) + 1].Start == r.Start + r.Length;
+  return wrapped && r.Length > 0 ? r.Start + r.Length - 1 : r.Start + r.Length;
 }
 
 int TCustomMemo::VerticalMove(int Pos, int Rows) {
@@ -407,8 +479,8 @@ void TCustomMemo::PaintText(TCanvas* Canvas) {
   const int lh = std::max(1, LineHeight());
   const int last = std::min(RowCount(), FTopRow + area.Height() / lh + 2);
   for (int row = FTopRow; row < last; ++row) {
-    const Row& r = FRows[static_cast<size_t>(row)];
-    PaintRow(Canvas, r.Start, r.Start + r.Len, area.Left - FScrollX + RowOffset(row),
+    const TMemoRow& r = FRows[static_cast<size_t>(row)];
+    PaintRow(Canvas, r.Start, r.Start + r.Length, area.Left - FScrollX + RowOffset(row),
              area.Top + (row - FTopRow) * lh);
   }
   if (Focused()) {

@@ -42,8 +42,22 @@ class TCustomMemo : public TCustomEdit {
   // The first row shown and the horizontal scroll position in pixels.
   int TopRow() const { return FTopRow; }
   int HorzPosition() const { return FScrollX; }
-  int RowCount();
   int VisibleRows();
+
+  // The rows on screen: the hard lines, or with WordWrap their pieces. Start and Length are
+  // positions in the text; Width is what the row's characters take in pixels. The rows and
+  // their widths are kept across edits: an edit lays out again only the lines it touches and
+  // moves the rows after them.
+  struct TMemoRow {
+    int Start;
+    int Length;
+    int Width;
+    bool operator==(const TMemoRow&) const = default;
+  };
+  int RowCount();
+  TMemoRow RowAt(int Index);
+  // The width of the widest row.
+  int MaxRowWidth();
 
   void Dispatch(TMessage& Message) override;
   void DefaultHandler(TMessage& Message) override;
@@ -61,7 +75,8 @@ class TCustomMemo : public TCustomEdit {
   int LineEnd(int Pos) override;
   int VerticalMove(int Pos, int Rows) override;
   int PageRows() override;
-  void TextChanged(int From) override;
+  void TextEdited(int From, int Removed, int Inserted) override;
+  void LayoutChanged() override;
   void PaintText(TCanvas* Canvas) override;
   void PaintNonClient(TCanvas* Canvas) override;
   bool HandleKey(Word Key, TShiftState Shift) override;
@@ -78,15 +93,20 @@ class TCustomMemo : public TCustomEdit {
   void EndChangeGroup();
 
  private:
-  struct Row {
-    int Start;
-    int Len;
-  };
+  // Lays out every line unless the rows are valid for the present width (word wrap only).
   void BuildRows();
-  void WrapLine(int Start, int Len, int Width);
+  // The rows of the hard lines First to Last (both included), appended to Out.
+  void LayOutLines(int First, int Last, std::vector<TMemoRow>& Out);
+  void WrapLine(int Start, int Len, int Width, std::vector<TMemoRow>& Out);
+  void AddRow(int Start, int Len, std::vector<TMemoRow>& Out);
+  // The widest row's width is kept with the number of rows that have it; rows leaving or
+  // joining the layout update both, and the width is found again only when no row has it.
+  void CountWidths(size_t From, size_t To);
+  void UncountWidths(size_t From, size_t To);
+  // The first row that starts at or after Pos.
+  size_t FirstRowAt(int Pos) const;
   int RowOf(int Pos);
   int RowOffset(int Row);
-  int MaxRowWidth();
   int MaxTopRow();
   int MaxScrollX();
   void SyncBars();
@@ -101,9 +121,11 @@ class TCustomMemo : public TCustomEdit {
   bool FWantReturns = true;
   bool FWantTabs = false;
   TAlignment FAlignment = taLeftJustify;
-  std::vector<Row> FRows;
+  std::vector<TMemoRow> FRows;
   bool FRowsValid = false;
-  int FMaxWidth = -1;
+  int FLayoutWidth = 0;  // the wrap width the rows were laid out for (0 without word wrap)
+  int FMaxWidth = 0;
+  int FMaxWidthRows = 0;
   int FTopRow = 0;
   int FChangeGroup = 0;
   bool FChangePending = false;
