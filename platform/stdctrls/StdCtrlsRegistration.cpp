@@ -252,7 +252,12 @@ void RegisterPanelsAndImages() {
       .Integer("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing, 4)
       .Boolean("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent, true)
       .Event("OnMouseEnter", &TSpeedButton::OnMouseEnter)
-      .Event("OnMouseLeave", &TSpeedButton::OnMouseLeave);
+      .Event("OnMouseLeave", &TSpeedButton::OnMouseLeave)
+      // A speed button is no drop target and starts no drag by itself in a description.
+      .Hide("DragMode")
+      .Hide("OnDragDrop")
+      .Hide("OnDragOver")
+      .Hide("OnStartDrag");
 
   TPublishClass<TCustomPanel, TCustomControl>()
       .Enum("Alignment", AlignmentIdents(), &TCustomPanel::Alignment, &TCustomPanel::SetAlignment,

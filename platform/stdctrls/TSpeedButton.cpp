@@ -138,6 +138,13 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
   Click();
 }
 
+void TSpeedButton::DoEndDrag(TObject* Target, int X, int Y) {
+  // The drag swallowed the release of the press that started it: the press ends here, without
+  // a click, before OnEndDrag runs.
+  FMouse.Cancel();
+  TGraphicControl::DoEndDrag(Target, X, Y);
+}
+
 void TSpeedButton::Paint() {
   TCanvas* c = Canvas();
   const TRect r = ClientRect();

@@ -3,6 +3,14 @@
 // after a click and the other buttons of its group on the same parent come up; with AllowAllUp
 // a click on the down button raises it, otherwise one button of the group stays down. Flat
 // buttons show their edge only while the pointer is over them or they are down.
+//
+// A press that starts a drag (BeginDrag from OnMouseDown, or DragMode dmAutomatic) never sees
+// its release: the drag takes the button's messages until it ends. The button comes back up
+// without a click when that drag ends, dropped or cancelled. A press released before the drag
+// started is an ordinary click.
+//
+// The button's table publishes no drag events and no DragMode (TSpeedButtonDrag publishes the
+// events); the members are there for code, as on every control.
 #pragma once
 
 #include "platform/controls/TGraphicControl.h"
@@ -38,6 +46,7 @@ class TSpeedButton : public TGraphicControl, public TGlyphFace {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void DoEndDrag(TObject* Target, int X, int Y) override;
 
  private:
   // Tells the other buttons of the group on the parent that this one went down.

@@ -1,6 +1,9 @@
-// TSpeedButton: clicks, grouping with Down and AllowAllUp, the disabled look, NumGlyphs, and
-// the drag events a drop target needs.
+// TSpeedButton: clicks, grouping with Down and AllowAllUp, the disabled look, NumGlyphs, the
+// drag events a drop target needs, a press that starts a drag, and its published table.
+#include "platform/backend/VirtualKeys.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
+#include "platform/streaming/Streaming.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -78,6 +81,62 @@ TEST_F(SpeedButtonTest, DragOverAndDropReachTheButton) {
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.front(), dsDragEnter);
   EXPECT_EQ(dropped, source);
+}
+
+// A press that starts a drag never gets its release: the button comes up when the drag ends,
+// dropped or cancelled, without a click; OnEndDrag already sees it up.
+TEST_F(SpeedButtonTest, APressThatStartsADragComesBackUpWhenTheDragEnds) {
+  auto* b = Make<TSpeedButton>(10, 10, 40, 30);
+  auto* target = Make<TPanel>(200, 100, 80, 40);
+  target->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool&) {};
+  int clicks = 0, drops = 0;
+  std::vector<TButtonState> atEnd;
+  b->OnClick = [&](TObject*) { ++clicks; };
+  b->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { b->BeginDrag(false); };
+  b->OnEndDrag = [&](TObject*, TObject*, int, int) { atEnd.push_back(b->State()); };
+  target->OnDragDrop = [&](TObject*, TObject*, int, int) { ++drops; };
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "dropped");
+    hb->AdvanceClock(1000);
+    Press(b, 10, 10);
+    MoveTo(b, 30, 10);
+    EXPECT_TRUE(b->Dragging());
+    EXPECT_EQ(b->State(), bsDown);
+    MoveTo(target, 20, 20);
+    if (cancel) Key(VK_ESCAPE);
+    Release();
+    EXPECT_FALSE(b->Dragging());
+    EXPECT_EQ(b->State(), bsUp);
+  }
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(atEnd, (std::vector<TButtonState>{bsUp, bsUp}));
+  // A press let go before the drag started is a click, with DragMode dmAutomatic too.
+  b->OnMouseDown = nullptr;
+  b->SetDragMode(dmAutomatic);
+  SingleClick(b, 10, 10);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(b->State(), bsUp);
+}
+
+// The table publishes no drag events and no DragMode: a description that sets them is wrong.
+TEST_F(SpeedButtonTest, TheTableHidesTheDragEventsAndDragMode) {
+  RegisterStdCtrlsClasses();
+  const TClassInfo* info = FindClassInfo("TSpeedButton");
+  ASSERT_NE(info, nullptr);
+  for (const char* name : {"OnDragOver", "OnDragDrop", "OnStartDrag", "DragMode"})
+    EXPECT_EQ(FindPublishedProperty(*info, name), nullptr) << name;
+  for (const char* name : {"OnEndDrag", "DragCursor", "OnClick", "OnMouseEnter", "Down"})
+    EXPECT_NE(FindPublishedProperty(*info, name), nullptr) << name;
+  for (const char* line : {"OnDragOver = Form1DragOver", "DragMode = dmAutomatic"}) {
+    auto* f = NewForm(10, 10, 200, 100);
+    const std::string text = std::string("object Form1: TForm\n  object B: TSpeedButton\n    ") +
+                             line + "\n  end\nend\n";
+    const std::string name(line, std::string(line).find(' '));
+    EXPECT_THROW_CONTAINING(ReadFormDescription(f, text, "Form1"), EReadError,
+                            "property of TSpeedButton expected, " + name + " is unknown");
+    delete f;
+  }
 }
 
 }  // namespace
