@@ -103,6 +103,13 @@ TDateTime EncodeTime(Word Hour, Word Min, Word Sec, Word MSec) {
   return result;
 }
 
+TDateTime ComposeDateTime(TDateTime Date, TDateTime Time) {
+  // + 0.0 turns the -0 of a day 0 given as a negative value into 0.
+  const double day = std::trunc(Date) + 0.0;
+  const double timeOfDay = std::fabs(Time - std::trunc(Time));
+  return day < 0 ? day - timeOfDay : day + timeOfDay;
+}
+
 void DecodeDate(TDateTime value, Word& Year, Word& Month, Word& Day) {
   TDateParts p = SplitDateTime(value);
   if (p.Year < 1 || p.Year > 9999) throw EConvertError("Date outside the years 1 to 9999");
@@ -166,13 +173,14 @@ TNowFunction SetNowFunction(TNowFunction now) {
   return previous ? *previous : TNowFunction();
 }
 
+// The integral part is the day on both sides of day 0, so both cut towards zero.
 TDateTime Date() {
-  return std::floor(Now());
+  return std::trunc(Now()) + 0.0;
 }
 
 TDateTime Time() {
   TDateTime now = Now();
-  return now - std::floor(now);
+  return std::fabs(now - std::trunc(now));
 }
 
 AnsiString DateTimeToStr(TDateTime value) {

@@ -57,6 +57,12 @@ TDateTime EncodeTime(Word Hour, Word Min, Word Sec, Word MSec);
 bool TryEncodeDate(Word Year, Word Month, Word Day, TDateTime& out);
 bool TryEncodeTime(Word Hour, Word Min, Word Sec, Word MSec, TDateTime& out);
 
+// The value that shows the day of Date (its integral part) at the time of day of Time (its
+// fraction, counted forward from midnight as for any value): EncodeDate(...) plus
+// EncodeTime(...) from 30 December 1899 on, and the right value before it too, where the sum
+// would count the time backwards (29 December 1899 06:00 is -1.25, not -1 + 0.25).
+TDateTime ComposeDateTime(TDateTime Date, TDateTime Time);
+
 // Decoding first rounds the value to the nearest millisecond, so 23:59:59.9996 decodes as
 // 00:00:00.000 of the next day. DecodeDate raises EConvertError when the date lies outside
 // the years 1..9999 (FormatDateTime has no such limit).
@@ -67,7 +73,8 @@ void DecodeTime(TDateTime value, Word& Hour, Word& Min, Word& Sec, Word& MSec);
 int DayOfWeek(TDateTime value);
 
 // The current time: the local wall-clock time to the millisecond, unless a function set with
-// SetNowFunction stands in for the clock. Date is its day, Time its time of day.
+// SetNowFunction stands in for the clock. Date is its day (midnight of it), Time its time of
+// day, also for a pinned time before 30 December 1899.
 TDateTime Now();
 TDateTime Date();
 TDateTime Time();

@@ -86,6 +86,45 @@ TEST(Date, DecodingRoundsToTheMillisecondBeforeSplitting) {
   }
 }
 
+// A date and a time of day give the value that shows them, on both sides of day 0; the plain
+// sum would run the time backwards before 30 December 1899.
+TEST(Date, ComposeDateTimeShowsTheDateAtTheTimeOfDay) {
+  struct Case {
+    int day;  // of December 1899 (32 and 33: 1 and 2 January 1900)
+    double value00, value06, valueLast;
+  };
+  const double lastMs = 86399999.0 / 86400000;
+  const Case cases[] = {
+      {27, -3, -3.25, -3 - lastMs}, {28, -2, -2.25, -2 - lastMs}, {29, -1, -1.25, -1 - lastMs},
+      {30, 0, 0.25, lastMs},        {31, 1, 1.25, 1 + lastMs},    {32, 2, 2.25, 2 + lastMs},
+  };
+  for (const Case& c : cases) {
+    const TDateTime date = c.day <= 31 ? EncodeDate(1899, 12, static_cast<Word>(c.day))
+                                       : EncodeDate(1900, 1, static_cast<Word>(c.day - 31));
+    const struct {
+      TDateTime time, expected;
+      int hnsz;
+    } times[] = {{EncodeTime(0, 0, 0, 0), c.value00, 0},
+                 {EncodeTime(6, 0, 0, 0), c.value06, 60000000},
+                 {EncodeTime(23, 59, 59, 999), c.valueLast, 235959999}};
+    for (const auto& t : times) {
+      const TDateTime v = ComposeDateTime(date, t.time);
+      EXPECT_DOUBLE_EQ(v, t.expected) << c.day << " " << t.hnsz;
+      Word y, m, d, h, n, s, z;
+      DecodeDate(v, y, m, d);
+      DecodeTime(v, h, n, s, z);
+      EXPECT_EQ(d, c.day <= 31 ? c.day : c.day - 31) << v;
+      EXPECT_EQ(h * 10000000 + n * 100000 + s * 1000 + z, t.hnsz) << v;
+    }
+  }
+  // The day is the integral part of Date and the time the fraction of Time, whatever else
+  // they hold; a day 0 written as a negative value is day 0.
+  EXPECT_EQ(ComposeDateTime(-1.75, 0.25), -1.25);
+  EXPECT_EQ(ComposeDateTime(2.5, 3.25), 2.25);
+  EXPECT_EQ(ComposeDateTime(-0.5, 0.25), 0.25);
+  EXPECT_EQ(ComposeDateTime(-1, -0.25), -1.25);
+}
+
 TEST(Date, DayOfWeekStartsOnSunday) {
   EXPECT_EQ(DayOfWeek(0), 7);                         // 30 December 1899, a Saturday
   EXPECT_EQ(DayOfWeek(1), 1);                         // Sunday

@@ -41,6 +41,15 @@ TEST(NowFunction, DateAndTimeFollowThePinnedNow) {
   EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", Now()), "2004-03-05 21:07:09");
 }
 
+// Before 30 December 1899 the day still is the integral part: -1.25 is 29 December 06:00.
+TEST(NowFunction, DateAndTimeOfAPinnedTimeBefore1900) {
+  NowGuard pin([] { return -1.25; });
+  EXPECT_EQ(Date(), -1);
+  EXPECT_EQ(Time(), 0.25);
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", Date()), "1899-12-29 00:00");
+  EXPECT_EQ(ComposeDateTime(Date(), Time()), Now());
+}
+
 TEST(NowFunction, ReturnsThePreviousFunctionAndEmptyRestoresTheWallClock) {
   TNowFunction before = SetNowFunction([] { return 1.5; });
   EXPECT_FALSE(before) << "the wall clock is the default";
