@@ -22,17 +22,25 @@ constexpr bool kUp = true;
 constexpr bool kDown = false;
 constexpr int kBillion = 1000000000;
 
+// (ChangeTyp, MinuteStep, value, direction) to the value.
+struct TStepCase {
+  CHANGE_TYP typ;
+  int minuteStep;
+  TDateTime from;
+  bool up;
+  TDateTime to;
+};
+
+::testing::Message Describe(const TStepCase& c) {
+  return ::testing::Message() << "ChangeTyp " << int(c.typ) << ", MinuteStep " << c.minuteStep
+                              << ", " << Shown(c.from) << (c.up ? " up" : " down");
+}
+
 }  // namespace
 
-// (ChangeTyp, MinuteStep, value, direction) to the value, in the carrying mode.
+// In the carrying mode.
 TEST_F(EditTimeStepsTest, CarryingStepsRunOverIntoTheLargerUnits) {
-  const struct {
-    CHANGE_TYP typ;
-    int minuteStep;
-    TDateTime from;
-    bool up;
-    TDateTime to;
-  } cases[] = {
+  const TStepCase cases[] = {
       // The year rule: same month and day, 29 February becomes 28 February.
       {CH_JAHR, 1, At(2003, 6, 15), kUp, At(2004, 6, 15)},
       {CH_JAHR, 1, At(2003, 2, 28), kUp, At(2004, 2, 28)},
@@ -88,9 +96,7 @@ TEST_F(EditTimeStepsTest, CarryingStepsRunOverIntoTheLargerUnits) {
       {CH_JAHR, 1, At(1500, 7, 1, 6), kDown, At(1499, 7, 1, 6)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "ChangeTyp " << int(c.typ) << ", MinuteStep " << c.minuteStep << ", "
-                 << Shown(c.from) << (c.up ? " up" : " down"));
+    SCOPED_TRACE(Describe(c));
     const std::optional<TDateTime> to = CarryingStep(c.from, c.typ, c.minuteStep, c.up);
     ASSERT_TRUE(to.has_value());
     EXPECT_EQ(Shown(*to), Shown(c.to));
@@ -107,15 +113,9 @@ TEST_F(EditTimeStepsTest, ACarryingStepOutOfTheYears1To9999ChangesNothing) {
             Shown(At(9999, 12, 31, 23)));
 }
 
-// (ChangeTyp, MinuteStep, value, direction) to the value, field by field.
+// Field by field.
 TEST_F(EditTimeStepsTest, FieldStepsWrapInsideTheirField) {
-  const struct {
-    CHANGE_TYP typ;
-    int minuteStep;
-    TDateTime from;
-    bool up;
-    TDateTime to;
-  } cases[] = {
+  const TStepCase cases[] = {
       {CH_JAHR, 1, At(2004, 2, 29), kUp, At(2005, 2, 28)},
       {CH_JAHR, 1, At(2004, 2, 29), kDown, At(2003, 2, 28)},
       {CH_JAHR, 1, At(2003, 6, 15), kUp, At(2004, 6, 15)},
@@ -152,9 +152,7 @@ TEST_F(EditTimeStepsTest, FieldStepsWrapInsideTheirField) {
       {CH_MINUTE, 15, At(1899, 12, 29, 23, 50), kUp, At(1899, 12, 29, 23, 5)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "ChangeTyp " << int(c.typ) << ", MinuteStep " << c.minuteStep << ", "
-                 << Shown(c.from) << (c.up ? " up" : " down"));
+    SCOPED_TRACE(Describe(c));
     EXPECT_EQ(Shown(FieldStep(c.from, c.typ, c.minuteStep, c.up)), Shown(c.to));
   }
 }
