@@ -1,5 +1,6 @@
 #include "components/shaped_button/BMButtonGlyph.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -201,13 +202,34 @@ void TButtonGlyph::DrawReliefSilhouette(TBitmap* Face, TBitmap* FaceMask, TColor
                                         int R) {
   FWorkSilhouette->Assign(FWorkMask.get());
   const std::vector<TPoint> silhouette = BlackPixels(FWorkSilhouette.get());
+  const int w = Face->Width(), h = Face->Height();
+  // The silhouette as offsets into the face, so that a stamp is one loop of stores.
+  std::vector<std::ptrdiff_t> offsets;
+  offsets.reserve(silhouette.size());
+  int right = 0, bottom = 0;
+  for (const TPoint& p : silhouette) {
+    offsets.push_back(std::ptrdiff_t(p.y) * w + p.x);
+    right = std::max(right, p.x + 1);
+    bottom = std::max(bottom, p.y + 1);
+  }
   const std::uint32_t color = Face->MapPixel(ColorToPixel(C));
+  std::uint32_t* face = Face->PixelData().data();
+  std::uint32_t* mask = FaceMask->PixelData().data();
   auto stamp = [&](int dx, int dy) {
-    for (const TPoint& p : silhouette) {
-      const int x = R + dx + p.x, y = R + dy + p.y;
-      if (x < 0 || y < 0 || x >= Face->Width() || y >= Face->Height()) continue;
-      Face->ScanLine(y)[x] = color;
-      FaceMask->ScanLine(y)[x] = 0;
+    const int x0 = R + dx, y0 = R + dy;
+    if (x0 >= 0 && y0 >= 0 && x0 + right <= w && y0 + bottom <= h) {
+      const std::ptrdiff_t base = std::ptrdiff_t(y0) * w + x0;
+      for (std::ptrdiff_t o : offsets) {
+        face[base + o] = color;
+        mask[base + o] = 0;
+      }
+      return;
+    }
+    for (const TPoint& p : silhouette) {  // a stamp past the face's edge, clipped
+      const int x = x0 + p.x, y = y0 + p.y;
+      if (x < 0 || y < 0 || x >= w || y >= h) continue;
+      face[std::ptrdiff_t(y) * w + x] = color;
+      mask[std::ptrdiff_t(y) * w + x] = 0;
     }
   };
   // Every stamp of a pass has the pass's colour, so the order within one i does not show.

@@ -176,6 +176,55 @@ TEST_F(ShapedButtonPublished, ADescriptionRoundTrip) {
   EXPECT_TRUE(copy->Down());
   EXPECT_EQ(copy->DropdownMenu(), trip.Copy->FindComponent("Menu1"));
   EXPECT_EQ(copy->Glyph()->Width(), 16);
+  EXPECT_NE(copy->ButtonGlyph()->GlyphList(1), nullptr);  // Loaded built the first image
+}
+
+TEST_F(ShapedButtonPublished, AnImageListReplacesTheStripWhileItIsSet) {
+  auto* b = Button(10, 10, 60, 30);
+  TBitmap strip(7 * 16, 16);
+  b->SetGlyph(&strip);
+  EXPECT_EQ(b->NumGlyphs(), 7);
+  auto* list = new TImageList(form, 16, 16);
+  list->Add(DiskGlyph().get(), nullptr);
+  b->SetImages(list);
+  b->SetImageIndex(0);
+  EXPECT_EQ(b->NumGlyphs(), 1);
+  Pump();
+  EXPECT_NE(b->ButtonGlyph()->GlyphList(1), nullptr);
+  b->SetImageIndex(-1);  // the images go with the index
+  EXPECT_EQ(b->ButtonGlyph()->GlyphList(1), nullptr);
+  delete list;
+  EXPECT_EQ(b->Images(), nullptr);
+  EXPECT_EQ(b->NumGlyphs(), 7);
+}
+
+TEST_F(ShapedButtonPublished, TheSharedPartsLiveFromTheFirstButtonToTheLast) {
+  EXPECT_EQ(ShapedButtonTrackingTimer(), nullptr);
+  EXPECT_EQ(GlyphCache(), nullptr);
+  auto* a = Button(10, 10, 60, 30);
+  auto* b = Button(80, 10, 60, 30);
+  for (TBMShapedButton* x : {a, b}) x->SetGlyph(DiskGlyph().get());
+  Pump();
+  ASSERT_NE(ShapedButtonTrackingTimer(), nullptr);
+  EXPECT_FALSE(ShapedButtonTrackingTimer()->Enabled());
+  EXPECT_EQ(ShapedButtonTrackingTimer()->Interval(), 125u);
+  EXPECT_TRUE(FlashTimerStarted());
+  ASSERT_NE(GlyphCache(), nullptr);
+  EXPECT_EQ(a->ButtonGlyph()->GlyphList(1), b->ButtonGlyph()->GlyphList(1));
+  delete a;
+  EXPECT_NE(ShapedButtonTrackingTimer(), nullptr);
+  delete b;
+  EXPECT_EQ(ShapedButtonTrackingTimer(), nullptr);
+  EXPECT_EQ(GlyphCache(), nullptr);
+  EXPECT_FALSE(FlashTimerStarted());
+}
+
+TEST_F(ShapedButtonPublished, TheUnitsOwnMessageRepaints) {
+  auto* b = Button(10, 10, 60, 30);
+  Pump();
+  EXPECT_FALSE(PaintsPending());
+  b->Perform(BM_CHANGEVIEW, 0, 0);
+  EXPECT_TRUE(PaintsPending());
 }
 
 TEST_F(ShapedButtonPublished, AnActionSuppliesDownHelpContextAndImageIndex) {
