@@ -189,8 +189,9 @@ void TBMShapedButton::SetImageIndex(int Value) {
 void TBMShapedButton::SetImages(TCustomImageList* Value) {
   TCustomImageList* old = FGlyph->Images();
   if (Value == old) return;
-  if (old != nullptr && FGlyph->ImageChangeLink() != nullptr)
-    old->UnRegisterChanges(FGlyph->ImageChangeLink());
+  // Through the link: a list that is being freed has let its links go already.
+  if (TChangeLink* link = FGlyph->ImageChangeLink(); link != nullptr && link->Sender() != nullptr)
+    link->Sender()->UnRegisterChanges(link);
   FGlyph->SetImages(Value);
   if (Value != nullptr) {
     TChangeLink* link = FGlyph->NeedImageChangeLink();
