@@ -2,22 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 [[noreturn]] void RaiseIndexError(int index) {
   throw EListError("List index out of bounds (" + IntToStr(index) + ")");
-}
-
-// Byte order after Windows-1252 upper-casing.
-int CompareTextAnsi(const AnsiString& a, const AnsiString& b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    auto ca = static_cast<unsigned char>(AnsiUpperChar(a[i]));
-    auto cb = static_cast<unsigned char>(AnsiUpperChar(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // Case-insensitive order first, so "apple" and "Apple" sort next to each other; strings that
@@ -52,9 +42,16 @@ void TStrings::InsertObject(int index, const AnsiString& s, TObject* object) {
 
 void TStrings::AddStrings(const TStrings* strings) {
   if (strings == nullptr) return;
+  // A list added to itself grows while it is read: read its lines before adding.
+  std::vector<std::pair<AnsiString, TObject*>> own;
+  if (strings == this)
+    for (int i = 0; i < Count(); ++i) own.emplace_back(Get(i), GetObject(i));
   BeginUpdate();
   try {
-    for (int i = 0; i < strings->Count(); ++i) AddObject(strings->Get(i), strings->GetObject(i));
+    if (strings == this)
+      for (const auto& [s, object] : own) AddObject(s, object);
+    else
+      for (int i = 0; i < strings->Count(); ++i) AddObject(strings->Get(i), strings->GetObject(i));
   } catch (...) {
     EndUpdate();
     throw;

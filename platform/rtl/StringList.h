@@ -27,7 +27,10 @@ class TStrings : public TPersistent {
   virtual int Add(const AnsiString& s);
   virtual int AddObject(const AnsiString& s, TObject* object);
   virtual void InsertObject(int index, const AnsiString& s, TObject* object);
-  void AddStrings(const TStrings* strings);
+  // Adds the strings of another list with their objects, as one update, each the way
+  // AddObject adds it; a list may override it to add them all in one go with that result.
+  // Adding a list to itself adds each of its strings once.
+  virtual void AddStrings(const TStrings* strings);
   virtual void Insert(int index, const AnsiString& s) = 0;
   virtual void Delete(int index) = 0;
   virtual void Clear() = 0;

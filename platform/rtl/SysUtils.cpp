@@ -77,6 +77,16 @@ AnsiString AnsiUpperCase(const AnsiString& s) {
   return r;
 }
 
+int CompareTextAnsi(const AnsiString& a, const AnsiString& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(AnsiUpperChar(a[i]));
+    const auto cb = static_cast<unsigned char>(AnsiUpperChar(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 AnsiString AnsiLowerCase(const AnsiString& s) {
   AnsiString r = s;
   for (char& c : r) c = AnsiLowerChar(c);

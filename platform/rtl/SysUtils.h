@@ -70,6 +70,8 @@ AnsiString TrimRight(const AnsiString& s);
 // Upper and lower case under Windows-1252 (accented letters included).
 AnsiString AnsiUpperCase(const AnsiString& s);
 AnsiString AnsiLowerCase(const AnsiString& s);
+// The byte order of AnsiUpperCase(a) and AnsiUpperCase(b) (-1, 0 or 1), found without copying.
+int CompareTextAnsi(const AnsiString& a, const AnsiString& b);
 char AnsiUpperChar(char c);
 char AnsiLowerChar(char c);
 

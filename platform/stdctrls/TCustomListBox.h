@@ -72,6 +72,9 @@ class TCustomListBox : public TCustomControl {
   // Items that fit in the client area from TopIndex on.
   int VisibleItems();
   void Clear();
+  // Deletes the selected items (without MultiSelect the current one) in one pass; the items
+  // after them close up, and the current item keeps its place among those left.
+  void DeleteSelected();
 
   TDrawItemEvent OnDrawItem;
   TMeasureItemEvent OnMeasureItem;
@@ -102,9 +105,14 @@ class TCustomListBox : public TCustomControl {
   void DoEnter() override;
   void DoExit() override;
 
-  // --- item storage (the Items view goes through these) -----------------------------------
+  // --- item storage (the Items view goes through these; TCustomListBoxItems.cpp) ----------
   int InsertItem(int Index, const AnsiString& S, TObject* Object);
+  // Adds Source's strings with their objects as AddObject would add them one by one: at the
+  // end, or into a sorted list as one stable merge (equal strings in arrival order, after the
+  // equal ones already there).
+  void AddItems(const TStrings* Source);
   void DeleteItem(int Index);
+  // Where a string goes in the sorted list: after every item that compares equal.
   int SortedIndexOf(const AnsiString& S) const;
   // A deque: a log that adds at the top or the bottom and drops at the other end moves no
   // items.
@@ -113,6 +121,7 @@ class TCustomListBox : public TCustomControl {
  private:
   void ItemsChanged();
   void SortItems();
+  bool ItemsInOrder() const;
   void SelectRange(int From, int To, bool Additive);
   void SelectByUser(int Index, TShiftState Shift, bool Mouse);
   void NotifySelChange();

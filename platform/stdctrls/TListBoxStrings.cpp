@@ -43,6 +43,18 @@ int TListBoxStrings::AddObject(const AnsiString& s, TObject* object) {
   return FListBox->InsertItem(at, s, object);
 }
 
+void TListBoxStrings::AddStrings(const TStrings* strings) {
+  if (strings == nullptr) return;
+  BeginUpdate();
+  try {
+    FListBox->AddItems(strings);
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
 void TListBoxStrings::Insert(int index, const AnsiString& s) {
   if (index < 0 || index > GetCount())
     throw EListError("List index out of bounds (" + IntToStr(index) + ")");

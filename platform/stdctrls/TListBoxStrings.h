@@ -1,6 +1,7 @@
 // TListBoxStrings: the Items of a list box as a TStrings (strings with their objects). Add and
 // AddObject put an item in sorted place when the list box is Sorted; Insert puts it where it is
-// told.
+// told. AddStrings (and so Assign) adds a whole list in one go, with the result of adding its
+// strings one by one.
 #pragma once
 
 #include "platform/rtl/StringList.h"
@@ -13,6 +14,7 @@ class TListBoxStrings : public TStrings {
 
   int Add(const AnsiString& s) override;
   int AddObject(const AnsiString& s, TObject* object) override;
+  void AddStrings(const TStrings* strings) override;
   void Insert(int index, const AnsiString& s) override;
   void Delete(int index) override;
   void Clear() override;

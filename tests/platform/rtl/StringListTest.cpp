@@ -169,6 +169,23 @@ TEST(StringList, AssignCopiesStringsAndObjects) {
                        "Cannot assign a TComponent to a TStringList");
 }
 
+TEST(StringList, AListAddedToItselfAddsEachLineOnce) {
+  TTag tag(3);
+  TStringList unsorted;
+  unsorted.AddObject("b", &tag);
+  unsorted.Add("a");
+  unsorted.AddStrings(&unsorted);
+  EXPECT_EQ(Lines(unsorted), (std::vector<AnsiString>{"b", "a", "b", "a"}));
+  EXPECT_EQ(unsorted.Objects(2), &tag);
+  TStringList sorted;
+  sorted.SetSorted(true);
+  sorted.SetDuplicates(dupAccept);
+  sorted.Add("b");
+  sorted.Add("a");
+  sorted.AddStrings(&sorted);
+  EXPECT_EQ(Lines(sorted), (std::vector<AnsiString>{"a", "a", "b", "b"}));
+}
+
 TEST(StringList, NameValuePairs) {
   TStringList list;
   list.SetText("Width=10\nCaption=a=b\nplain");

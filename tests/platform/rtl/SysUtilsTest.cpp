@@ -21,6 +21,18 @@ TEST(SysUtils, AnsiUpperCaseCoversWindows1252Letters) {
   EXPECT_EQ(AnsiLowerCase("\xC0\xD7\x9F"), "\xE0\xD7\xFF");
 }
 
+TEST(SysUtils, CompareTextAnsiOrdersAsTheUpperCasedBytes) {
+  const AnsiString samples[] = {"",     "a",     "A",    "ab",   "B",
+                                "\xE9", "\xC9t", "\xFF", "\x9F", AnsiString("a\0", 2),
+                                "[",    "\xF7",  "_",    "\xDF"};
+  for (const AnsiString& a : samples)
+    for (const AnsiString& b : samples) {
+      const int bytes = AnsiUpperCase(a).compare(AnsiUpperCase(b));
+      const int expected = bytes < 0 ? -1 : bytes > 0 ? 1 : 0;
+      EXPECT_EQ(CompareTextAnsi(a, b), expected) << '"' << a << "\" vs \"" << b << '"';
+    }
+}
+
 TEST(SysUtils, StrToIntAcceptsDecimalAndHexAndRejectsTheRest) {
   struct Case {
     const char* text;
