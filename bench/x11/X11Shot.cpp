@@ -1,7 +1,5 @@
 // Shows a shaped window through the X11 backend, reads the screen back from the server and
 // writes it as a PNG: x11_shot OUT.png (under xvfb-run).
-#include <png.h>
-
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 
 #include "platform/backend/x11/X11Backend.h"
 #include "platform/backend/x11/XlibShadowed.h"
+#include "platform/graphics/Png.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -38,33 +37,6 @@ std::vector<Box> RingShape(int width, int height) {
     }
   }
   return boxes;
-}
-
-bool WritePng(const char* path, const std::vector<std::uint32_t>& rgb, int width, int height) {
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = rgb[static_cast<std::size_t>(y) * width + x];
-      row[x * 3] = (p >> 16) & 0xFF, row[x * 3 + 1] = (p >> 8) & 0xFF, row[x * 3 + 2] = p & 0xFF;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
 }
 
 }  // namespace
@@ -116,10 +88,7 @@ int main(int argc, char** argv) {
       for (int x = 0; x < sw; ++x) rgb[y * sw + x] = XGetPixel(image, x, y) & 0xFFFFFF;
     }
     XDestroyImage(image);
-    if (!WritePng(argv[1], rgb, sw, sh)) {
-      std::fprintf(stderr, "x11_shot: cannot write %s\n", argv[1]);
-      return 1;
-    }
+    SavePng(backend::PixelView{sw, sh, sw, rgb.data()}, argv[1]);
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "%s\n", ex.what());
     return 1;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/graphics/Png.h"
+#include "platform/rtl/FileIO.h"
 
 namespace {
 
@@ -110,5 +111,5 @@ void TApngWriter::Save(const AnsiString& FileName) const {
     }
   }
   PutChunk(out, "IEND", {});
-  WriteFileBytes(FileName, out);
+  ReplaceFile(FileName, out);
 }

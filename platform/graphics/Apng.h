@@ -20,7 +20,8 @@ class TApngWriter {
   int FrameCount() const { return static_cast<int>(FFrames.size()); }
   // Changes how long the last frame added so far is shown.
   void SetLastFrameDelay(int DelayMs);
-  // Writes the animation, played in an endless loop; EFCreateError when it cannot.
+  // Writes the animation, played in an endless loop, replacing the file safely (ReplaceFile,
+  // FileIO.h); EFCreateError with the file name and the reason when it cannot.
   void Save(const AnsiString& FileName) const;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -93,8 +94,7 @@ Header ReadHeader(const Reader& r) {
   if (height == 0) r.Fail("invalid height 0");
   h.TopDown = height < 0;
   height = height < 0 ? -height : height;
-  if (width > kBmpMaxSide || height > kBmpMaxSide || width * height > kBmpMaxPixels)
-    r.Fail("image too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+  CheckPictureSize(width, height, r.Name);
   h.Width = int(width);
   h.Height = int(height);
   switch (h.Bits) {
@@ -254,9 +254,19 @@ DecodedBmp DecodeBmp(std::span<const std::uint8_t> Data, const AnsiString& Name)
   out.Palette = h.Palette;
   if (out.Format <= pf8bit && out.Palette.empty()) out.Palette = DefaultPalette(out.Format);
   const bool rle = h.Compression == kBiRle8 || h.Compression == kBiRle4;
-  // Check the size of uncompressed data before allocating the picture.
+  // Check the size of the data before allocating the picture.
   if (!rle) r.Need(h.PixelOffset, RowStride(h) * std::uint64_t(h.Height), "pixel data");
-  out.Pixels.assign(std::size_t(h.Width) * std::size_t(h.Height), PaletteIndexPixel(h, 0));
+  if (rle && std::int64_t(h.Width) * h.Height >
+                 kRlePixelsPerByte * std::int64_t((Data.size() - h.PixelOffset) / 2)) {
+    r.Fail("compressed pixel data too short for " + std::to_string(h.Width) + " x " +
+           std::to_string(h.Height) + " pixels");
+  }
+  try {
+    out.Pixels.assign(std::size_t(h.Width) * std::size_t(h.Height), PaletteIndexPixel(h, 0));
+  } catch (const std::bad_alloc&) {
+    r.Fail("not enough memory for " + std::to_string(h.Width) + " x " + std::to_string(h.Height) +
+           " pixels");
+  }
   if (rle)
     DecodeRle(r, h, out.Pixels);
   else

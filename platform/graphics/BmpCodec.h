@@ -1,6 +1,8 @@
 // Reading and writing BMP data. The reader checks every size and offset against the buffer
 // before it touches it and raises EInvalidGraphic("<name>: <reason>") for anything malformed
-// or truncated; it never reads or writes outside its buffers.
+// or truncated; it never reads or writes outside its buffers. The declared size is checked
+// before the picture is allocated: at most kMaxPictureSide a side (TBitmap.h), and no more
+// pixels than the data can hold (uncompressed) or produce (RLE, see kRlePixelsPerByte).
 #pragma once
 
 #include <cstdint>
@@ -17,9 +19,11 @@ struct DecodedBmp {
   std::vector<std::uint32_t> Pixels;  // 0x00RRGGBB, top row first
 };
 
-// Largest width or height the reader accepts, and the largest pixel count.
-constexpr int kBmpMaxSide = 32768;
-constexpr std::int64_t kBmpMaxPixels = std::int64_t(1) << 26;
+// Each RLE pair of bytes draws at most a run of 255 pixels: a compressed picture may not declare
+// more pixels than that many times half its data, so that a small file cannot make the reader
+// allocate a large picture (an end-of-bitmap escape that leaves most of a picture blank is
+// allowed within this bound only).
+constexpr std::int64_t kRlePixelsPerByte = 255;
 
 DecodedBmp DecodeBmp(std::span<const std::uint8_t> Data, const AnsiString& Name);
 // Encodes pixels in the given format (palette formats take the nearest palette index).

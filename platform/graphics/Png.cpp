@@ -3,10 +3,11 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
+#include <new>
+
+#include "platform/rtl/FileIO.h"
 
 namespace {
 
@@ -16,6 +17,33 @@ void WriteToVector(png_structp png, png_bytep data, png_size_t size) {
 }
 
 void FlushNothing(png_structp) {}
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// Deflate turns at most 1032 bytes into two bits (a match of 258 bytes): no PNG data can
+// produce more than this many bytes of image rows per byte of the file.
+constexpr std::uint64_t kDeflateMaxRatio = 1032;
+
+// The size in the header, checked before anything is allocated: within the picture bounds, and
+// no more pixels than the file's compressed data can produce at the densest packing of its
+// colour type (the rows of a 1-bit grey picture of W x H hold at least W x H / 8 bytes).
+void CheckPngHeader(std::span<const std::uint8_t> Data, const AnsiString& Name) {
+  static constexpr std::uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+  if (Data.size() < 33 || std::memcmp(Data.data(), kSignature, 8) != 0 ||
+      std::memcmp(Data.data() + 12, "IHDR", 4) != 0)
+    throw EInvalidGraphic(Name + ": not a PNG file");
+  const std::uint32_t width = BigEndian32(&Data[16]), height = BigEndian32(&Data[20]);
+  const unsigned depth = Data[24], colourType = Data[25];
+  const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+  if (width == 0 || height == 0) throw EInvalidGraphic(Name + ": invalid image size");
+  CheckPictureSize(width, height, Name);
+  const std::uint64_t rowBits = std::uint64_t(width) * height * depth * channels;
+  if (rowBits / 8 > kDeflateMaxRatio * Data.size())
+    throw EInvalidGraphic(Name + ": image data too short for " + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels");
+}
 
 }  // namespace
 
@@ -50,45 +78,44 @@ std::vector<std::uint8_t> EncodePng(const backend::PixelView& Pixels, TPngFilter
 }
 
 void SavePng(const backend::PixelView& Pixels, const AnsiString& FileName, TPngFilter Filter) {
-  if (Pixels.Empty()) throw EFCreateError("Cannot save an empty picture to \"" + FileName + "\"");
-  WriteFileBytes(FileName, EncodePng(Pixels, Filter));
+  if (Pixels.Empty())
+    throw EFCreateError("Cannot create file \"" + FileName + "\": the picture is empty");
+  ReplaceFile(FileName, EncodePng(Pixels, Filter));
 }
 
 void SavePng(const TBitmap& Bitmap, const AnsiString& FileName) {
   SavePng(Bitmap.View(), FileName);
 }
 
-void WriteFileBytes(const AnsiString& FileName, std::span<const std::uint8_t> Bytes) {
-  std::FILE* f = std::fopen(FileName.c_str(), "wb");
-  if (!f) throw EFCreateError("Cannot create file \"" + FileName + "\": " + std::strerror(errno));
-  errno = 0;
-  const bool written = std::fwrite(Bytes.data(), 1, Bytes.size(), f) == Bytes.size();
-  int error = written ? 0 : errno;
-  const bool closed = std::fclose(f) == 0;
-  if (!closed && error == 0) error = errno;
-  if (written && closed) return;
-  throw EFCreateError("Cannot write file \"" + FileName +
-                      "\": " + std::strerror(error != 0 ? error : EIO));
-}
-
-void LoadPng(TBitmap& Bitmap, const AnsiString& FileName) {
+void LoadPngFromBytes(TBitmap& Bitmap, std::span<const std::uint8_t> Data, const AnsiString& Name) {
+  CheckPngHeader(Data, Name);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, FileName.c_str()))
-    throw EInvalidGraphic(FileName + ": " + image.message);
+  if (!png_image_begin_read_from_memory(&image, Data.data(), Data.size()))
+    throw EInvalidGraphic(Name + ": " + image.message);
   image.format = PNG_FORMAT_BGRA;
-  if (image.width > 32768 || image.height > 32768) {
+  std::vector<std::uint32_t> pixels;
+  try {
+    pixels.resize(std::size_t(image.width) * image.height);
+  } catch (const std::bad_alloc&) {
     png_image_free(&image);
-    throw EInvalidGraphic(FileName + ": image too large");
+    throw EInvalidGraphic(Name + ": not enough memory for " + std::to_string(image.width) + " x " +
+                          std::to_string(image.height) + " pixels");
   }
-  std::vector<std::uint32_t> pixels(std::size_t(image.width) * image.height);
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    const AnsiString reason = image.message;
     png_image_free(&image);
-    throw EInvalidGraphic(FileName + ": " + image.message);
+    throw EInvalidGraphic(Name + ": " + reason);
   }
   TBitmap loaded(int(image.width), int(image.height));
   for (std::size_t i = 0; i < pixels.size(); ++i) loaded.PixelData()[i] = pixels[i] & 0xFFFFFF;
   loaded.SetPixelFormat(pf32bit);
   Bitmap.Assign(&loaded);
+}
+
+void LoadPng(TBitmap& Bitmap, const AnsiString& FileName) {
+  const AnsiString data = ReadRegularFile(FileName, kMaxPictureFileBytes);
+  LoadPngFromBytes(Bitmap, {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()},
+                   FileName);
 }

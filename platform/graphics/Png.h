@@ -1,5 +1,6 @@
 // PNG files through libpng: the one encoder of pixel words into PNG data (8-bit RGB) that still
-// pictures and the frames of animations share, the writer of encoded files, and the reader.
+// pictures and the frames of animations share, the writer of PNG files (through the rtl's safe
+// ReplaceFile), and the reader.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +19,15 @@ enum class TPngFilter { Adaptive, Sub };
 // fails.
 std::vector<std::uint8_t> EncodePng(const backend::PixelView& Pixels,
                                     TPngFilter Filter = TPngFilter::Adaptive);
-// Writes the pixels as a PNG file; EFCreateError with the file name when the picture is empty
-// or the file cannot be written.
+// Writes the pixels as a PNG file, replacing it safely (ReplaceFile, FileIO.h); EFCreateError
+// with the file name and the reason when the picture is empty or the file cannot be written.
 void SavePng(const backend::PixelView& Pixels, const AnsiString& FileName,
              TPngFilter Filter = TPngFilter::Adaptive);
 void SavePng(const TBitmap& Bitmap, const AnsiString& FileName);
-// Reads a PNG file into Bitmap (32 bits; alpha dropped); EInvalidGraphic when malformed.
+// Reads PNG data into Bitmap (32 bits; alpha dropped); EInvalidGraphic("<Name>: <reason>") when
+// malformed, or when the declared size is beyond kMaxPictureSide or more than the data can
+// hold. A failure leaves the bitmap as it was.
+void LoadPngFromBytes(TBitmap& Bitmap, std::span<const std::uint8_t> Data, const AnsiString& Name);
+// The same for a file of at most 256 MiB (kMaxPictureFileBytes); EFOpenError when it cannot be
+// read.
 void LoadPng(TBitmap& Bitmap, const AnsiString& FileName);
-
-// Writes Bytes as the whole contents of a file; EFCreateError with the file name and the
-// reason when it cannot.
-void WriteFileBytes(const AnsiString& FileName, std::span<const std::uint8_t> Bytes);

@@ -1,12 +1,10 @@
 #include "platform/graphics/TBitmap.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/Resources.h"
 
 namespace {
@@ -20,6 +18,13 @@ std::uint32_t PaletteDistance(std::uint32_t a, TColor c) {
 
 }  // namespace
 
+void CheckPictureSize(std::int64_t Width, std::int64_t Height, const AnsiString& Name) {
+  if (Width > kMaxPictureSide || Height > kMaxPictureSide)
+    throw EInvalidGraphic(Name + ": image too large (" + std::to_string(Width) + " x " +
+                          std::to_string(Height) + ", at most " + std::to_string(kMaxPictureSide) +
+                          " pixels a side)");
+}
+
 TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(int AWidth, int AHeight) {
@@ -32,8 +37,7 @@ void TBitmap::Reallocate(int AWidth, int AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
   if (AWidth == FWidth && AHeight == FHeight) return;
-  // Guard against sizes whose pixel count would not fit in memory arithmetic.
-  if (std::int64_t(AWidth) * AHeight > (std::int64_t(1) << 30))
+  if (std::int64_t(AWidth) * AHeight > kMaxPicturePixels)
     throw EInvalidGraphic("Bitmap too large: " + std::to_string(AWidth) + " x " +
                           std::to_string(AHeight));
   std::vector<std::uint32_t> pixels(std::size_t(AWidth) * std::size_t(AHeight), MapPixel(0xFFFFFF));
@@ -216,12 +220,8 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Data, const AnsiString
 }
 
 void TBitmap::LoadFromFile(const AnsiString& FileName) {
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) throw EFOpenError("Cannot open file \"" + FileName + "\"");
-  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                 std::istreambuf_iterator<char>());
-  if (in.bad()) throw EFOpenError("Cannot read file \"" + FileName + "\"");
-  LoadFromBytes(data, FileName);
+  const AnsiString data = ReadRegularFile(FileName, kMaxPictureFileBytes);
+  LoadFromBytes({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}, FileName);
 }
 
 std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
@@ -229,22 +229,7 @@ std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
 }
 
 void TBitmap::SaveToFile(const AnsiString& FileName) {
-  const std::vector<std::uint8_t> data = SaveToBytes();
-  const AnsiString temp = FileName + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw EFCreateError("Cannot create file \"" + FileName + "\"");
-    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw EFCreateError("Cannot write file \"" + FileName + "\"");
-    }
-  }
-  if (std::rename(temp.c_str(), FileName.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw EFCreateError("Cannot create file \"" + FileName + "\"");
-  }
+  ReplaceFile(FileName, SaveToBytes());
 }
 
 void TBitmap::LoadFromResourceName(const AnsiString& ResName) {

@@ -7,6 +7,11 @@
 // BMP files of 1, 4, 8, 16, 24 and 32 bits (uncompressed, RLE4, RLE8, bit fields) are read and
 // written by our own code (BmpCodec.h); malformed or truncated files raise EInvalidGraphic with
 // the file name and the reason.
+//
+// Sizes are bounded so that no input can make a picture allocate without limit: a bitmap holds
+// at most kMaxPicturePixels pixels (2^28, 1 GiB of pixel words: a picture filling the largest
+// form, 16384 x 16384), and a picture read from a file or a description is at most
+// kMaxPictureSide pixels a side. Larger sizes raise EInvalidGraphic with the reason.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +34,13 @@ enum TPixelFormat {
   pfCustom
 };
 enum TTransparentMode { tmAuto, tmFixed };
+
+constexpr int kMaxPictureSide = 16384;
+constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 28;
+
+// Raises EInvalidGraphic("<Name>: image too large (W x H)") for a picture read from outside that
+// is larger than kMaxPictureSide a side; the readers call it before they allocate anything.
+void CheckPictureSize(std::int64_t Width, std::int64_t Height, const AnsiString& Name);
 
 // A resource asked for by name that does not exist.
 class EResNotFound : public Exception {
@@ -92,9 +104,12 @@ class TBitmap : public TGraphic {
   TTransparentMode TransparentMode() const { return FTransparentMode; }
   void SetTransparentMode(TTransparentMode Value);
 
+  // Reads a BMP file of at most 256 MiB (kMaxPictureFileBytes); EFOpenError when the file
+  // cannot be read (FileIO.h), EInvalidGraphic when it is malformed. A failure leaves the
+  // bitmap as it was.
   void LoadFromFile(const AnsiString& FileName) override;
-  // Writes in the present pixel format (pfDevice and pfCustom as 32 bits), through a
-  // temporary file that is renamed into place.
+  // Writes in the present pixel format (pfDevice and pfCustom as 32 bits); the file is
+  // replaced safely (ReplaceFile, FileIO.h) or EFCreateError says why not.
   void SaveToFile(const AnsiString& FileName) override;
   // Reads BMP data; Name is used in error messages.
   void LoadFromBytes(std::span<const std::uint8_t> Data, const AnsiString& Name);

@@ -56,11 +56,11 @@ class TStrings : public TPersistent {
   void EndUpdate();
   int UpdateCount() const { return FUpdateCount; }
 
-  // Raises EFOpenError (file name and the system's reason) and leaves the list unchanged when
-  // the file cannot be read.
+  // Reads a regular file of at most 1 GiB (kMaxTextFileBytes, FileIO.h); raises EFOpenError
+  // (file name and the system's reason) and leaves the list unchanged when it cannot.
   void LoadFromFile(const AnsiString& fileName);
-  // Raises EFCreateError (file name and reason) when the file cannot be written; the old file,
-  // if any, is then left as it was.
+  // Replaces the file safely (ReplaceFile, FileIO.h); raises EFCreateError (file name and
+  // reason) when it cannot, and the old file, if any, is then left as it was.
   void SaveToFile(const AnsiString& fileName) const;
 
   bool Equals(const TStrings* other) const;

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/Apng.h"
 #include "platform/graphics/Png.h"
+#include "platform/rtl/FileIO.h"
 #include "tools/effect_renderer/ContactSheet.h"
 #include "tools/effect_renderer/EffectStage.h"
 #include "tools/effect_renderer/RenderOptions.h"
@@ -56,7 +57,7 @@ void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
   for (std::size_t i = 0; i < frames.size(); ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04zu.png", i);
-    WriteFileBytes(dir + "/" + name, frames[i]);
+    ReplaceFile(dir + "/" + name, frames[i]);
   }
   animation.SetLastFrameDelay(kHoldLastMs);
   animation.Save(dir + "/run.png");

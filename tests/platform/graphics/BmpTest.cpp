@@ -229,6 +229,18 @@ TEST(Bmp, MalformedFilesRaiseInvalidGraphicWithTheReason) {
     cases.push_back({"image too large", b.Build()});
   }
   {
+    BmpBuilder b = valid();
+    b.Width = 16385, b.Height = 1;
+    cases.push_back({"image too large (16385 x 1, at most 16384 pixels a side)", b.Build()});
+  }
+  for (int bits : {8, 4}) {  // 60 bytes that would fill 256 MiB
+    BmpBuilder b = valid();
+    b.Width = 8192, b.Height = 8192, b.Bits = bits, b.Compression = bits == 8 ? 1 : 2;
+    b.Palette = {0, 0xFFFFFF};
+    b.PixelBytes = {255, 1, 0, 1};
+    cases.push_back({"compressed pixel data too short for 8192 x 8192 pixels", b.Build()});
+  }
+  {
     auto d = valid().Build();
     d.pop_back();
     cases.push_back({"truncated pixel data", d});
