@@ -69,7 +69,6 @@ TBMShapedButton::TBMShapedButton(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TBMShapedButton::~TBMShapedButton() {
-  *FAlive = false;
   UnregisterFlashButton(this);
   FRepaintHandle = nullptr;
   RemoveButtonMouseTimer();

@@ -183,9 +183,9 @@ class TBMShapedButton : public TCustomControl, public TBMFlashFields {
   void EndPress() { FPress.Cancel(); }
   TPressTracker::TRepeat RepeatTiming() const;
   // The pressed look of a click given from code or the keyboard, and the menu or OnClick.
-  void ClickUpSteps(bool FromMouseUp, const std::shared_ptr<bool>& Alive);
+  void ClickUpSteps(bool FromMouseUp, const TAliveToken& Alive);
   void ClickUpEnd();
-  void ShowDropdownMenu(const std::shared_ptr<bool>& Alive);
+  void ShowDropdownMenu(const TAliveToken& Alive);
   // Takes the presses meant for this button out of the queue (the click that closed its menu).
   void DropPendingPresses();
   void GlyphChanged(TObject* Sender);
@@ -240,7 +240,6 @@ class TBMShapedButton : public TCustomControl, public TBMFlashFields {
   bool FMenuPressed = false;
   bool FHasMenu = false;
   // Cleared by the destructor: code that ran a nested loop (the menu) sees the button went.
-  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 // The link of a shaped button's action: Checked, HelpContext and ImageIndex follow the action

@@ -107,23 +107,23 @@ void TBMShapedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     Invalidate();
   }
   if (!FMenuPressed) StartPress();
-  const std::shared_ptr<bool> alive = FAlive;
+  const TAliveToken alive = AliveToken();
   try {
     TCustomControl::MouseDown(Button, Shift, X, Y);
     if (FMenuPressed) {
       Click();  // the menu opens on the press
     } else if (FRepeating) {
       Click();
-      if (*alive) {
+      if (alive) {
         FPress.SetRepeat(RepeatTiming());
         FPress.StartRepeat();
       }
     }
   } catch (...) {
-    if (*alive) FMenuPressed = false;
+    if (alive) FMenuPressed = false;
     throw;
   }
-  if (*alive) FMenuPressed = false;
+  if (alive) FMenuPressed = false;
 }
 
 void TBMShapedButton::RepeatTimerHandler(TObject*) {
@@ -161,17 +161,17 @@ void TBMShapedButton::ClickUp(bool FromMouseUp) {
   // A repeat button's clicks are OnClick alone.
   if (FRepeating && !FMenuPressed) return TCustomControl::Click();
   FInClickUp = true;
-  const std::shared_ptr<bool> alive = FAlive;
+  const TAliveToken alive = AliveToken();
   try {
     ClickUpSteps(FromMouseUp, alive);
   } catch (...) {
-    if (*alive) ClickUpEnd();
+    if (alive) ClickUpEnd();
     throw;
   }
-  if (*alive) ClickUpEnd();
+  if (alive) ClickUpEnd();
 }
 
-void TBMShapedButton::ClickUpSteps(bool FromMouseUp, const std::shared_ptr<bool>& Alive) {
+void TBMShapedButton::ClickUpSteps(bool FromMouseUp, const TAliveToken& Alive) {
   if (!FromMouseUp && FGroupIndex != 0) SetDown(!FDown);
   // A click from code or the keyboard shows the pressed picture while the handlers run.
   if (FState == bsUp || FState == bsHot) {
@@ -189,12 +189,12 @@ void TBMShapedButton::ClickUpSteps(bool FromMouseUp, const std::shared_ptr<bool>
   }
   if (!FDropdownCombo && !FromMouseUp) {
     TCustomControl::Click();
-    if (!*Alive || !FHasMenu) return;
+    if (!Alive || !FHasMenu) return;
   }
   ShowDropdownMenu(Alive);
 }
 
-void TBMShapedButton::ShowDropdownMenu(const std::shared_ptr<bool>& Alive) {
+void TBMShapedButton::ShowDropdownMenu(const TAliveToken& Alive) {
   ReleaseCapture();
   TPopupMenu* menu = FDropdownMenu;
   const TPopupAlignment alignment = menu->Alignment();
@@ -203,7 +203,7 @@ void TBMShapedButton::ShowDropdownMenu(const std::shared_ptr<bool>& Alive) {
   const TPoint corner = ClientToScreen({0, Height()});
   menu->Popup(corner.x, corner.y);
   // The chosen item's OnClick ran inside Popup and may have freed the button or the menu.
-  if (!*Alive) return;
+  if (!Alive) return;
   if (FDropdownMenu == menu) menu->SetAlignment(alignment);
   // The press that opened the menu is over: a release that comes now is no click.
   FControlState >> csClicked;

@@ -25,7 +25,6 @@ TTrevalo::TTrevalo(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TTrevalo::~TTrevalo() {
-  *FAlive = false;
   // A run cut short must not leave a live window as a single pixel or half cut away. The
   // owner is asked through its TComponent part: it may be in its own destructor already.
   const bool ownerLive = FOwnerForm != nullptr && Owner() != nullptr &&
@@ -78,14 +77,14 @@ void TTrevalo::Close() {
   // Handlers run while we wait and may free this component: check `alive` after every turn of
   // the loop before touching a member. The wait also ends when no run is in progress any more
   // (a handler may have started a show run after the close run ended).
-  const std::shared_ptr<bool> alive = FAlive;
+  const TAliveToken alive = AliveToken();
   for (;;) {
     if (IsClosed()) return;
-    if (!*alive) return;
+    if (!alive) return;
     // The last tick may have run inside IsClosed(): look again before blocking.
     if (FClosed || !RunInProgress()) return;
     Application->HandleMessage();  // blocks until the next message or timer tick
-    if (!*alive) return;
+    if (!alive) return;
   }
 }
 

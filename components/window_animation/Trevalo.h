@@ -69,7 +69,6 @@ class TTrevalo : public TComponent {
   bool FClosed = false;
   double FAngleStep = 0;
   // Shared with every Close() waiting in the loop, so a wait outliving the component can tell.
-  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 // Registers TTrevalo and its published properties (Typ with the streaming default -1, so every

@@ -506,7 +506,9 @@ void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
 void TControl::WMLButtonDown(TMessage& Message) {
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (FControlStyle.Contains(csClickEvents)) FControlState << csClicked;
+  const TAliveToken alive = AliveToken();  // a handler may free this control
   DoMouseDown(Message, mbLeft, {});
+  if (!alive) return;
   // An automatic drag starts once the pointer moves on with the button held.
   if (FDragMode == dmAutomatic && FDragKind == dkDrag && !Designing()) BeginDrag(false);
 }
@@ -515,7 +517,9 @@ void TControl::WMLButtonUp(TMessage& Message) {
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
   if (FControlState.Contains(csClicked)) {
     FControlState >> csClicked;
+    const TAliveToken alive = AliveToken();  // OnClick may free this control
     if (ClientRect().Contains(LParamToPoint(Message.LParam))) Click();
+    if (!alive) return;
   }
   DoMouseUp(Message, mbLeft);
 }
@@ -523,8 +527,9 @@ void TControl::WMLButtonUp(TMessage& Message) {
 void TControl::WMLButtonDblClk(TMessage& Message) {
   // A double click is OnDblClick and a press with ssDouble; its release makes no Click.
   if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
+  const TAliveToken alive = AliveToken();  // OnDblClick may free this control
   if (FControlStyle.Contains(csClickEvents)) DblClick();
-  DoMouseDown(Message, mbLeft, {ssDouble});
+  if (alive) DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMRButtonDown(TMessage& Message) {

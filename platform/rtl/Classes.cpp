@@ -34,6 +34,7 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+  *FAlive = false;  // the derived parts are gone already
   Destroying();
   // Tell everyone who asked; they may call RemoveFreeNotification on us meanwhile.
   while (!FFreeNotifies.empty()) {

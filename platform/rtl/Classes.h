@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/Sets.h"
@@ -45,6 +46,20 @@ constexpr TComponentStateItem csDesigning = TComponentStateItem::csDesigning;
 
 enum TOperation { opInsert, opRemove };
 
+// Tells whether a component still exists. Code that calls out (an event handler, a nested
+// message loop) during which the component may be freed takes a token first and asks it before
+// it touches the component again. A default token is never alive.
+class TAliveToken {
+ public:
+  TAliveToken() = default;
+  explicit operator bool() const { return FFlag != nullptr && *FFlag; }
+
+ private:
+  friend class TComponent;
+  explicit TAliveToken(std::shared_ptr<const bool> Flag) : FFlag(std::move(Flag)) {}
+  std::shared_ptr<const bool> FFlag;
+};
+
 class TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
@@ -72,6 +87,9 @@ class TComponent : public TPersistent {
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
+  // A token that stays alive until this component's destruction reaches TComponent's part.
+  TAliveToken AliveToken() const { return TAliveToken(FAlive); }
+
   // Called after a component and all its owned components have been read from a description.
   virtual void Loaded();
 
@@ -95,6 +113,7 @@ class TComponent : public TPersistent {
   AnsiString FName;
   int FTag = 0;
   TComponentState FComponentState;
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 // The lists belong to the object model: including this header gives all of it.

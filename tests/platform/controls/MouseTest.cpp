@@ -142,4 +142,37 @@ TEST_F(MouseTest, PendingMouseMessagesCanBeTakenOutAndPostedBack) {
   EXPECT_EQ(log, (Log{"a:Down+cap", "a:Click", "a:Up"}));
 }
 
+TEST_F(MouseTest, AHandlerMayFreeItsControlInsideAPressAClickOrADoubleClick) {
+  // After each handler the control's own message code must not touch it again (a use after
+  // free that AddressSanitizer reports); the automatic drag mode makes the press path read the
+  // control after OnMouseDown.
+  enum class FreeIn { MouseDown, Click, DblClick };
+  for (FreeIn when : {FreeIn::MouseDown, FreeIn::Click, FreeIn::DblClick}) {
+    for (bool windowed : {false, true}) {
+      TForm* f = ShowForm();
+      TControl* c = windowed ? static_cast<TControl*>(Make<TCustomControl>(f, 10, 10, 50, 50))
+                             : Make<TGraphicControl>(f, 10, 10, 50, 50);
+      c->SetDragMode(dmAutomatic);
+      bool freed = false;
+      auto freeIt = [&] {
+        if (freed) return;
+        freed = true;
+        delete c;
+      };
+      if (when == FreeIn::MouseDown)
+        c->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { freeIt(); };
+      if (when == FreeIn::Click) c->OnClick = [&](TObject*) { freeIt(); };
+      if (when == FreeIn::DblClick) c->OnDblClick = [&](TObject*) { freeIt(); };
+      if (when == FreeIn::DblClick)
+        DoubleClick(c, 5, 5);
+      else
+        Click(c, 5, 5);
+      EXPECT_TRUE(freed) << "case " << static_cast<int>(when) << (windowed ? " windowed" : "");
+      EXPECT_EQ(f->ControlCount(), 0);
+      EXPECT_EQ(GetCaptureControl(), nullptr);
+      delete f;
+    }
+  }
+}
+
 }  // namespace

@@ -49,6 +49,21 @@ TEST(Component, DeletedChildLeavesItsOwner) {
   EXPECT_EQ(root.FindComponent("Alpha"), nullptr);
 }
 
+TEST(Component, AnAliveTokenTurnsFalseWhenItsComponentIsFreed) {
+  TProbe root(nullptr, "root");
+  auto* a = new TProbe(&root, "a");
+  const TAliveToken token = a->AliveToken();
+  EXPECT_TRUE(token);
+  delete a;
+  EXPECT_FALSE(token);
+  EXPECT_FALSE(TAliveToken{});
+  // Freed by its owner, too.
+  auto* b = new TProbe(&root, "b");
+  const TAliveToken owned = b->AliveToken();
+  root.DestroyComponents();
+  EXPECT_FALSE(owned);
+}
+
 TEST(Component, FreeNotificationTellsTheWatcherOnce) {
   TProbe watcher(nullptr, "w");
   auto* watched = new TProbe(nullptr, "x");
