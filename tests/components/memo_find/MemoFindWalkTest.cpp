@@ -1,16 +1,14 @@
 // Walks through Files in a scratch folder: what is loaded and offered in which order, names that
 // are no regular files, upward walks, a list changed on the way, and failed writes and loads
 // that lose and skip nothing.
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "MemoFindHost.h"
+#include "tests/support/FileCases.h"
 
 namespace {
 
@@ -18,46 +16,19 @@ namespace fs = std::filesystem;
 
 class MemoFindWalk : public MemoFindTest {
  protected:
-  void SetUp() override {
-    MemoFindTest::SetUp();
-    std::string pattern = ::testing::TempDir() + "memo-find-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    ::chmod(dir.c_str(), 0755);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    MemoFindTest::TearDown();
-  }
-
-  std::string Path(const std::string& Name) const { return (dir / Name).string(); }
+  std::string Path(const std::string& Name) const { return scratch.Path(Name); }
   std::string Write(const std::string& Name, const std::string& Bytes) {
-    std::ofstream(Path(Name), std::ios::binary) << Bytes;
+    TScratchFolder::Write(Path(Name), Bytes);
     return Path(Name);
   }
-  std::string Read(const std::string& Name) const {
-    std::ifstream in(Path(Name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  // Every entry of the folder with its size and contents, to see what a call left there.
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> entries;
-    for (const auto& e : fs::directory_iterator(dir)) {
-      std::string entry = e.path().filename().string();
-      if (e.is_regular_file()) entry += " holds \"" + Read(entry) + "\"";
-      entries.push_back(entry);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-  }
+  std::string Read(const std::string& Name) const { return TScratchFolder::Read(Path(Name)); }
   void SetFiles(const std::vector<std::string>& Paths) {
     TStringList names;
     for (const std::string& p : Paths) names.Add(p);
     memo->SetFiles(&names);
   }
 
-  fs::path dir;
+  TScratchFolder scratch;
 };
 
 // Two files holding the search text "x", the memo holding it too.
@@ -73,10 +44,13 @@ class MemoFindReplaceWalk : public MemoFindWalk {
 TEST_F(MemoFindWalk, FindWalkPassesOverWhatIsNoRegularFileAndWritesNothing) {
   const std::string first = Write("first.txt", "a x");
   fs::create_directory(Path("folder"));
-  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+  const std::string pipe = file_cases::Fifo(scratch, "pipe");
+  // A device where one can be made (else the pipe once more).
+  std::string device = file_cases::NullDevice(scratch);
+  if (device.empty()) device = pipe;
   const std::string last = Write("last.txt", "x\r\nx");
-  SetFiles({first, Path("missing.txt"), Path("folder"), Path("pipe"), last});
-  const auto before = Listing();
+  SetFiles({first, Path("missing.txt"), Path("folder"), pipe, device, last});
+  const auto before = scratch.Listing();
   Prepare("no match", "x");
 
   EXPECT_TRUE(memo->FindNext(kDown));
@@ -85,14 +59,14 @@ TEST_F(MemoFindWalk, FindWalkPassesOverWhatIsNoRegularFileAndWritesNothing) {
   EXPECT_EQ(memo->CurrentFile(), first);
   EXPECT_TRUE(memo->FindNext(kDown));
   EXPECT_EQ(memo->CurrentFile(), last);
-  EXPECT_EQ(memo->FileIndex(), 4);
+  EXPECT_EQ(memo->FileIndex(), 5);
   EXPECT_EQ(memo->SelStart(), 0);
   EXPECT_TRUE(memo->FindNext(kDown));
   EXPECT_EQ(memo->SelStart(), 3);
   EXPECT_FALSE(memo->FindNext(kDown));
   EXPECT_FALSE(memo->FindNext(kDown));
   EXPECT_EQ(Joined(log), "load first.txt, load last.txt last");
-  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(scratch.Listing(), before);
 
   // Upward from there: the first file again, its caret at the end.
   log.clear();
@@ -134,15 +108,15 @@ TEST_F(MemoFindReplaceWalk, OnSaveFalseKeepsThatFile) {
 }
 
 TEST_F(MemoFindReplaceWalk, CancelWritesNothing) {
-  const auto before = Listing();
+  const auto before = scratch.Listing();
   answers = {IDYES, IDCANCEL};
   EXPECT_TRUE(memo->ReplaceAll(kDown)) << "one replacement came before the Cancel";
   EXPECT_EQ(Joined(log), "ask, replace 5, load one.txt, ask");
-  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(scratch.Listing(), before);
   EXPECT_EQ(memo->Text(), "a x b\r\n");
   answers = {IDCANCEL};
   EXPECT_FALSE(memo->ReplaceAll(kDown));
-  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(scratch.Listing(), before);
 }
 
 TEST_F(MemoFindReplaceWalk, UpwardWalksTheListBackwards) {
@@ -206,44 +180,38 @@ TEST_F(MemoFindReplaceWalk, FilesChangedInsideAnEventEndTheCall) {
   EXPECT_EQ(loads, 2);
 }
 
-// Makes the folder read-only while it lives; for root, who may write to it anyway, writes past
-// a few bytes fail too (with SIGXFSZ ignored).
+// Makes the folder read-only while it lives; for root, who may write to it all the same, writes
+// past a few bytes fail too.
 class TWriteFailure {
  public:
   explicit TWriteFailure(const fs::path& Folder) : FFolder(Folder) {
-    ::chmod(FFolder.c_str(), 0555);
-    if (::geteuid() != 0) return;
-    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &FSaved);
-    rlimit small = FSaved;
-    small.rlim_cur = 2;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    FLimited = true;
+    fs::permissions(FFolder,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::geteuid() == 0) FLimit = std::make_unique<TFileSizeLimit>(2);
   }
   ~TWriteFailure() {
-    ::chmod(FFolder.c_str(), 0755);
-    if (!FLimited) return;
-    ::setrlimit(RLIMIT_FSIZE, &FSaved);
-    std::signal(SIGXFSZ, FOldHandler);
+    FLimit.reset();
+    fs::permissions(FFolder, fs::perms::owner_write, fs::perm_options::add);
   }
 
  private:
   fs::path FFolder;
-  bool FLimited = false;
-  rlimit FSaved{};
-  void (*FOldHandler)(int) = nullptr;
+  std::unique_ptr<TFileSizeLimit> FLimit;
 };
 
 TEST_F(MemoFindReplaceWalk, AFailedWriteLosesAndSkipsNothing) {
   memo->SetConfirmReplace(false);
   std::unique_ptr<TWriteFailure> failure;
-  onSave = [&](const AnsiString&, bool&) { failure = std::make_unique<TWriteFailure>(dir); };
+  onSave = [&](const AnsiString&, bool&) {
+    failure = std::make_unique<TWriteFailure>(scratch.Dir());
+  };
   EXPECT_TRUE(memo->ReplaceNext(kDown));
   EXPECT_TRUE(memo->ReplaceNext(kDown));  // one.txt: "a Y b"
-  const auto before = Listing();
+  const auto before = scratch.Listing();
   EXPECT_THROW_CONTAINING(memo->ReplaceNext(kDown), EFCreateError, Path("one.txt"));
   failure.reset();
-  EXPECT_EQ(Listing(), before) << "the file as it was, and no temporary file";
+  EXPECT_EQ(scratch.Listing(), before) << "the file as it was, and no temporary file";
   EXPECT_EQ(memo->Text(), "a Y b\r\n");
   EXPECT_EQ(memo->CurrentFile(), Path("one.txt"));
   EXPECT_EQ(memo->FileIndex(), 0);
