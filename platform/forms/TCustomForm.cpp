@@ -16,7 +16,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetParentColor(false);
   FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FCanvas = std::make_unique<TControlCanvas>(this);
-  FCloseBox.OnChange = [this] { Invalidate(); };
+  FCaptionButtons.OnChange = [this] { Invalidate(); };
   if (Screen != nullptr) Screen->AddForm(this);
 }
 
@@ -442,6 +442,7 @@ void TCustomForm::WndProc(TMessage& Message) {
                (Message.Msg >= WM_NCMOUSEMOVE && Message.Msg <= WM_NCLBUTTONDBLCLK) ||
                (Message.Msg >= WM_KEYFIRST && Message.Msg <= WM_KEYLAST);
   if (input && !IsEnabledInTree()) return;
+  if (TrackCaptionButton(Message)) return;
   TWinControl::WndProc(Message);
 }
 
@@ -475,8 +476,13 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case CM_DIALOGKEY:
       CMDialogKey(Message);
       break;
-    case WM_LBUTTONUP:
-      FCloseBox.Cancel();  // a press on the close box that ended elsewhere
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+      CancelFrameTracking();
+      TWinControl::Dispatch(Message);
+      break;
+    case CM_ENABLEDCHANGED:
+      if (!Enabled()) CancelFrameTracking();
       TWinControl::Dispatch(Message);
       break;
     default:

@@ -155,6 +155,11 @@ class TCustomForm : public TWinControl {
   void WMNCButtonDown(TMessage& Message);
   void WMNCButtonUp(TMessage& Message);
   void WMNCMouseMove(TMessage& Message);
+  // A caption button held down follows the pointer through the form's mouse capture; true when
+  // the message was part of that.
+  bool TrackCaptionButton(TMessage& Message);
+  void PressCaptionButton(int Hit);
+  void CancelFrameTracking();
   void WMSysCommand(TMessage& Message);
   void WMActivate(TMessage& Message);
   void CMWindowStateChanged(TMessage& Message);
@@ -175,7 +180,7 @@ class TCustomForm : public TWinControl {
   bool FReleasing = false;
   int FShowSerial = 0;                    // counts showings; a close acts once per showing
   int FClosedSerial = -1;                 // the showing that a close has already ended
-  TPressTracker FCloseBox;                // parts: hit codes
+  TPressTracker FCaptionButtons;          // parts: hit codes
   TWinControl* FPendingActive = nullptr;  // ActiveControl read while loading
   std::unique_ptr<TControlCanvas> FCanvas;
 };

@@ -61,7 +61,7 @@ void TCustomForm::PaintNonClient(TCanvas* Canvas) {
   Canvas->Brush->SetStyle(bsClear);
   DrawText(Canvas, FText, -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   Canvas->Brush->SetStyle(bsSolid);
-  if (!box.IsEmpty()) DrawCloseBox(Canvas, FCloseBox.Inside());
+  if (!box.IsEmpty()) DrawCloseBox(Canvas, FCaptionButtons.Down(HTCLOSE));
 }
 
 void TCustomForm::DrawCloseBox(TCanvas* Canvas, bool Pressed) {
@@ -84,13 +84,14 @@ void TCustomForm::DrawCloseBox(TCanvas* Canvas, bool Pressed) {
 
 void TCustomForm::WMNCButtonDown(TMessage& Message) {
   TPoint screen = LParamToPoint(Message.LParam);
+  CancelFrameTracking();
   if (!FActive) ActivateWindow(true);
   switch (Message.WParam) {
     case HTCAPTION:
       if (Surface() != nullptr) Surface()->BeginMoveDrag(screen);
       break;
     case HTCLOSE:
-      FCloseBox.PressPart(HTCLOSE);
+      PressCaptionButton(HTCLOSE);
       break;
     default:
       break;
@@ -98,9 +99,46 @@ void TCustomForm::WMNCButtonDown(TMessage& Message) {
 }
 
 void TCustomForm::WMNCButtonUp(TMessage& Message) {
-  if (FCloseBox.ReleasePart(static_cast<int>(Message.WParam))) Perform(WM_SYSCOMMAND, SC_CLOSE);
+  if (FCaptionButtons.ReleasePart(static_cast<int>(Message.WParam)))
+    Perform(WM_SYSCOMMAND, SC_CLOSE);
 }
 
 void TCustomForm::WMNCMouseMove(TMessage& Message) {
-  FCloseBox.MovePart(static_cast<int>(Message.WParam));
+  FCaptionButtons.MovePart(static_cast<int>(Message.WParam));
+}
+
+// The form holds the mouse capture while a caption button is down, so that the release is seen
+// wherever it happens, and a lost capture lets the button up.
+void TCustomForm::PressCaptionButton(int Hit) {
+  FCaptionButtons.PressPart(Hit);
+  SetMouseCapture(true);
+}
+
+bool TCustomForm::TrackCaptionButton(TMessage& Message) {
+  if (!FCaptionButtons.Pressed()) return false;
+  if (Message.Msg < WM_MOUSEFIRST || Message.Msg > WM_MOUSELAST) return false;
+  // Under the capture mouse messages carry client points; the frame is hit-tested in window
+  // coordinates.
+  const TRect ins = ClientInsets();
+  const TPoint client = LParamToPoint(Message.LParam);
+  const int hit = NonClientHitTest({client.x + ins.Left, client.y + ins.Top});
+  switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+      FCaptionButtons.MovePart(hit);
+      break;
+    case WM_LBUTTONUP: {
+      const int part = FCaptionButtons.Part();
+      const bool over = FCaptionButtons.ReleasePart(hit);
+      SetMouseCapture(false);
+      if (over && part == HTCLOSE) Perform(WM_SYSCOMMAND, SC_CLOSE);
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+void TCustomForm::CancelFrameTracking() {
+  FCaptionButtons.Cancel();
 }

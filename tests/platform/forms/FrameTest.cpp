@@ -98,4 +98,49 @@ TEST_F(FrameTest, APressOnTheCloseBoxReleasedElsewhereDoesNotClose) {
   EXPECT_TRUE(f->Visible());
 }
 
+// The close box looks down only while its press lasts: a release anywhere (here on a button,
+// which would otherwise take it) or a lost capture lets it up, and a later press that starts on
+// the caption and ends on the box is no click on it.
+TEST_F(FrameTest, TheCloseBoxLetsGoWhenItsPressEndsElsewhereOrTheCaptureIsLost) {
+  for (int way = 0; way < 3; ++way) {
+    TForm* f = NewForm(50, 50, 300, 200);
+    auto* other = Make<TWinControl>(f, 10, 10, 100, 60);
+    f->Show();
+    Pump();
+    const TPoint box = CloseBoxPoint(f);
+    const TRect r = f->CloseBoxRect();
+    auto boxLooksDown = [&] {
+      // A pressed box has the sunken edge: its outer top-left ring is the shadow colour.
+      return hb->WindowPixels(WindowOf(f)).At(r.Left, r.Top) == ColorToPixel(clBtnShadow);
+    };
+    hb->MoveMouse(box.x, box.y);
+    hb->Press();
+    Pump();
+    EXPECT_TRUE(boxLooksDown()) << way;
+    if (way == 0) {
+      const TPoint p = At(other, 20, 20);
+      hb->MoveMouse(p.x, p.y);
+      hb->Release();
+    } else if (way == 1) {
+      hb->MoveMouse(10, 10);  // off the form altogether
+      hb->Release();
+    } else {
+      hb->BreakGrab();
+    }
+    Pump();
+    EXPECT_FALSE(boxLooksDown()) << way;
+    if (way == 2) Release();
+    // Pressed on the caption, let go on the box.
+    hb->AdvanceClock(1000);
+    hb->MoveMouse(f->Left() + 60, f->Top() + 12);
+    hb->Press();
+    Pump();
+    hb->MoveMouse(box.x, box.y);
+    hb->Release();
+    Pump();
+    EXPECT_TRUE(f->Visible()) << way;
+    delete f;
+  }
+}
+
 }  // namespace
