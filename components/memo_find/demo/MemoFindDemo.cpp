@@ -146,14 +146,18 @@ void BuildMemoFindDemo(TWinControl* Page) {
   TLabel* filesLabel = AddLabel(Page, 10, 460, "");
   TLabel* walkLabel = AddLabel(Page, 10, 480, "Walk: the memo's own text");
   auto* folder = new TSampleFolder(Page);
-  if (folder->Made()) {
-    TStringList names;
-    names.Add(folder->Write("first.txt", FirstFile));
-    names.Add(folder->Write("second.txt", SecondFile));
-    memo->SetFiles(&names);
-    filesLabel->SetCaption("Files: first.txt, second.txt in " + folder->Folder());
-  } else {
+  if (!folder->Made()) {
     filesLabel->SetCaption("No sample files: " + folder->Error());
+  } else {
+    try {
+      TStringList names;
+      names.Add(folder->Write("first.txt", FirstFile));
+      names.Add(folder->Write("second.txt", SecondFile));
+      memo->SetFiles(&names);
+      filesLabel->SetCaption("Files: first.txt, second.txt in " + folder->Folder());
+    } catch (const EFCreateError& e) {
+      filesLabel->SetCaption("No sample files: " + e.Message());
+    }
   }
 
   memo->OnChangeFile = [walkLabel](TObject*, const AnsiString Filename, bool IsLastFile) {
