@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <utility>
 
 #include "platform/controls/TTimer.h"
 #include "platform/forms/TApplication.h"
@@ -93,7 +94,10 @@ void TImagePlay::SetInterval(unsigned Value) {
 
 void TImagePlay::SetBitmapIndex(unsigned Value) {
   FBitmapIndex = Value;
-  if (Loading()) return;
+  if (Loading()) {
+    FIndexLoaded = true;
+    return;
+  }
   const std::uint64_t n = FrameCount();
   if (FBitmapIndex > n) FBitmapIndex = static_cast<unsigned>(n);
   if (FBitmapIndex > FBitmapEndIndex) FBitmapIndex = FBitmapEndIndex;
@@ -127,7 +131,8 @@ void TImagePlay::Loaded() {
   TImage::Loaded();
   // The indices were only stored, in published order; now they are limited as a whole.
   FBitmapStartIndex = std::min(FBitmapStartIndex, FBitmapEndIndex);
-  SetBitmapIndex(FBitmapIndex);
+  // An index the description did not set stays 0, as in a player made in code.
+  if (std::exchange(FIndexLoaded, false)) SetBitmapIndex(FBitmapIndex);
 }
 
 void TImagePlay::CutTiles() {

@@ -29,7 +29,8 @@
 // a form from loading.
 //
 // While a description loads, the three index setters only store; Loaded then limits the start
-// to the end and applies BitmapIndex's limits, so the published order loses no setting.
+// to the end and applies BitmapIndex's limits to an index the description set, so the
+// published order loses no setting.
 #pragma once
 
 #include <cstdint>
@@ -117,6 +118,7 @@ class TImagePlay : public TImage {
   int FTileHeight = 0;
   bool FStarted = false;
   bool FReportingLoadError = false;
+  bool FIndexLoaded = false;  // BitmapIndex was read from a description: Loaded limits it
 };
 
 // Registers TImagePlay (and the stock controls it builds on) for form descriptions.

@@ -24,13 +24,21 @@ class SpeedButtonDragTest : public ControlTest {
     source->OnEndDrag = [this](TObject*, TObject* Target, int, int) { endedOn = Target; };
     button = Make<TSpeedButtonDrag>(200, 40, 80, 30);
   }
+  // Presses From at its client point (X, Y) and moves past the threshold: the drag starts.
+  void StartDrag(TControl* From, int X, int Y) {
+    hb->AdvanceClock(1000);  // no double click with an earlier press
+    Press(From, X, Y);
+    MoveTo(From, X + 20, Y);
+  }
+  // Moves onto To's client point (X, Y), arriving from just beside it.
+  void DragOnto(TControl* To, int X, int Y) {
+    MoveTo(To, X - 2, Y);
+    MoveTo(To, X, Y);
+  }
   // From the source onto the button's client point (X, Y), released there.
   void DragOntoButton(int X, int Y) {
-    hb->AdvanceClock(1000);
-    Press(source, 20, 20);
-    MoveTo(source, 40, 20);
-    MoveTo(button, X - 2, Y);
-    MoveTo(button, X, Y);
+    StartDrag(source, 20, 20);
+    DragOnto(button, X, Y);
     Release();
   }
 
@@ -105,7 +113,7 @@ TEST_F(SpeedButtonDragTest, ADragStartedFromTheButtonAndItsPressComingBackUp) {
   MoveTo(button, 30, 10);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(button->State(), bsDown);
-  MoveTo(source, 50, 50);
+  DragOnto(source, 50, 50);
   Release();
   EXPECT_EQ(got, &carried);
   EXPECT_EQ(button->State(), bsUp);
@@ -215,38 +223,28 @@ TEST_F(SpeedButtonDragTest, DemoPage) {
   TSpeedButtonDrag* plain = buttons[2];
   TSpeedButtonDrag* from = buttons[3];
   // Red, the first colour, dragged over the accepting button and then the refusing one.
-  hb->AdvanceClock(1000);
-  Press(list, 20, 6);
-  MoveTo(list, 40, 6);
-  MoveTo(accepting, 100, 20);
-  MoveTo(accepting, 104, 22);
+  StartDrag(list, 20, 6);
+  DragOnto(accepting, 104, 22);
   EXPECT_NE(status->Caption().find("accepting"), AnsiString::npos) << status->Caption();
   EXPECT_EQ(hb->WindowCursor(WindowOf(f)), GetCursorHandle(crDrag));
   SaveLook(page, "over-accepting");
-  MoveTo(refusing, 100, 20);
-  MoveTo(refusing, 104, 22);
+  DragOnto(refusing, 104, 22);
   EXPECT_NE(status->Caption().find("refused"), AnsiString::npos) << status->Caption();
   EXPECT_EQ(hb->WindowCursor(WindowOf(f)), GetCursorHandle(crNoDrop));
   SaveLook(page, "over-refusing");
-  MoveTo(plain, 100, 20);
+  DragOnto(plain, 104, 22);
   Release();
   EXPECT_NE(status->Caption().find("nowhere"), AnsiString::npos) << status->Caption();
   // Dropped on the accepting button, the colour is taken.
-  hb->AdvanceClock(1000);
-  Press(list, 20, 6);
-  MoveTo(list, 40, 6);
-  MoveTo(accepting, 100, 20);
-  MoveTo(accepting, 104, 22);
+  StartDrag(list, 20, 6);
+  DragOnto(accepting, 104, 22);
   Release();
   EXPECT_EQ(accepting->Caption(), "Took Red");
   EXPECT_EQ(accepting->Font()->Color(), clRed);
   // A drag from the Lime button into the list adds Lime; the button comes back up.
   const int before = list->Items()->Count();
-  hb->AdvanceClock(1000);
-  Press(from, 20, 20);
-  MoveTo(from, 40, 20);
-  MoveTo(list, 60, 200);
-  MoveTo(list, 62, 202);
+  StartDrag(from, 20, 20);
+  DragOnto(list, 62, 202);
   Release();
   EXPECT_EQ(list->Items()->Count(), before + 1);
   EXPECT_EQ(list->Items()->Strings(before), "Lime");

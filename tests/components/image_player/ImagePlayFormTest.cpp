@@ -49,17 +49,19 @@ TEST_F(ImagePlayForm, TheTableAddsItsPropertiesInOrderWithTheirDefaults) {
   EXPECT_EQ(FindPublishedProperty(*info, "Bitmaps")->Kind, TPropKind::Class);
 }
 
-// In published order the start comes before the end; loading keeps both, then limits.
+// In published order the start comes before the end; loading keeps both, then limits them
+// and an index the description set (one it did not set stays 0 until the first tick).
 TEST_F(ImagePlayForm, ADescriptionKeepsItsIndicesWhateverTheirOrder) {
   struct Case {
     const char* Lines;
     unsigned Start, End, Index;
   } cases[] = {
-      {"BitmapStartIndex = 3\nBitmapEndIndex = 10\n", 3, 10, 3},
-      {"BitmapEndIndex = 10\nBitmapStartIndex = 3\n", 3, 10, 3},
+      {"BitmapStartIndex = 3\nBitmapEndIndex = 10\n", 3, 10, 0},
+      {"BitmapEndIndex = 10\nBitmapStartIndex = 3\n", 3, 10, 0},
+      {"BitmapIndex = 1\nBitmapStartIndex = 3\nBitmapEndIndex = 10\n", 3, 10, 3},
       {"BitmapIndex = 12\nBitmapStartIndex = 3\nBitmapEndIndex = 10\n", 3, 10, 10},
       {"BitmapIndex = 5\nBitmapStartIndex = 3\nBitmapEndIndex = 10\n", 3, 10, 5},
-      {"BitmapStartIndex = 12\nBitmapEndIndex = 10\n", 10, 10, 10},
+      {"BitmapStartIndex = 12\nBitmapEndIndex = 10\n", 10, 10, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Lines);
@@ -100,8 +102,12 @@ TEST_F(ImagePlayForm, RoundTrip) {
   p->SetBitmapIndex(9);
   p->SetPlayBackward(true);
   p->SetStretch(true);
+  auto* plain = NewPlayer({});
+  plain->SetName("Player2");
+  plain->SetTop(150);
   DescriptionRoundTrip trip = RoundTrip(form);
   EXPECT_EQ(trip.CopyText, trip.Text);
+  EXPECT_EQ(dynamic_cast<TImagePlay*>(trip.Copy->FindComponent("Player2"))->BitmapIndex(), 0u);
   auto* copy = dynamic_cast<TImagePlay*>(trip.Copy->FindComponent("Player1"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Bitmaps()->Text(), p->Bitmaps()->Text());
