@@ -25,7 +25,7 @@
 #include "platform/controls/Actions.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TPressTracker.h"
-#include "platform/stdctrls/TPopupMenu.h"
+#include "platform/forms/TPopupMenu.h"
 
 // The unit's own message: passed on, then the button repaints. Nothing here sends it.
 constexpr UINT BM_CHANGEVIEW = 0xE000;

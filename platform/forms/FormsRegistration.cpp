@@ -4,6 +4,7 @@
 #include "platform/controls/ControlsRegistration.h"
 #include "platform/forms/StreamingForms.h"
 #include "platform/forms/TCustomForm.h"
+#include "platform/forms/TPopupMenu.h"
 #include "platform/graphics/GraphicsRegistration.h"
 #include "platform/streaming/Published.h"
 
@@ -22,6 +23,10 @@ const TIdentTable& WindowStateIdents() {
 const TIdentTable& BorderIconIdents() {
   static const TIdentTable t =
       TIdentTable::Ordinal({"biSystemMenu", "biMinimize", "biMaximize", "biHelp"});
+  return t;
+}
+const TIdentTable& PopupAlignmentIdents() {
+  static const TIdentTable t = TIdentTable::Ordinal({"paLeft", "paRight", "paCenter"});
   return t;
 }
 const TIdentTable& FormStyleIdents() {
@@ -76,12 +81,46 @@ void RegisterForms() {
   TPublishClass<TForm, TCustomForm>();
 }
 
+void RegisterMenus() {
+  TPublishClass<TMenuItem, TComponent>()
+      .Boolean("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck, false)
+      .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption, "")
+      .Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
+      .Boolean("Default", &TMenuItem::Default, &TMenuItem::SetDefault, false)
+      .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
+      .String("Hint", &TMenuItem::Hint, &TMenuItem::SetHint, "")
+      .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
+      .Event("OnClick", &TMenuItem::OnClick)
+      .AttachChildren([](TComponent* Enclosing, TComponent* Child) {
+        auto* item = dynamic_cast<TMenuItem*>(Child);
+        if (item == nullptr) return false;
+        static_cast<TMenuItem*>(Enclosing)->Add(item);
+        return true;
+      })
+      .ParentComponent([](TComponent* C) -> TComponent* {
+        TMenuItem* parent = static_cast<TMenuItem*>(C)->Parent();
+        if (parent == nullptr) return nullptr;
+        return parent->Menu() != nullptr ? parent->Menu() : parent;
+      });
+  TPublishClass<TPopupMenu, TPopupMenuBase>()
+      .Enum("Alignment", PopupAlignmentIdents(), &TPopupMenu::Alignment, &TPopupMenu::SetAlignment,
+            paLeft)
+      .Event("OnPopup", &TPopupMenu::OnPopup)
+      .AttachChildren([](TComponent* Enclosing, TComponent* Child) {
+        auto* item = dynamic_cast<TMenuItem*>(Child);
+        if (item == nullptr) return false;
+        static_cast<TPopupMenu*>(Enclosing)->Items()->Add(item);
+        return true;
+      });
+}
+
 }  // namespace
 
 void RegisterFormsClasses() {
   static const bool done = [] {
     RegisterControlsClasses();
     RegisterForms();
+    RegisterMenus();
     InstallFormDescriptionLoader();
     return true;
   }();

@@ -1,9 +1,12 @@
 // The stock controls room: labels, buttons, edits, memos, list boxes, scroll bars, up-downs,
-// speed buttons, panels, images, popup menus, the file dialogs and the message box. Programs
-// and components include this header.
+// speed buttons, panels, images, the file dialogs and the message box (popup menus are the
+// forms room's, below). Programs and components include this header.
 #pragma once
 
 #include "platform/controls/Controls.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/TMenuItem.h"
+#include "platform/forms/TPopupMenu.h"
 #include "platform/stdctrls/FindOptions.h"
 #include "platform/stdctrls/MessageBox.h"
 #include "platform/stdctrls/StdCtrlsMessages.h"
@@ -18,8 +21,6 @@
 #include "platform/stdctrls/TImage.h"
 #include "platform/stdctrls/TLabel.h"
 #include "platform/stdctrls/TMemo.h"
-#include "platform/stdctrls/TMenuItem.h"
-#include "platform/stdctrls/TPopupMenu.h"
 #include "platform/stdctrls/TSaveDialog.h"
 #include "platform/stdctrls/TScrollBar.h"
 #include "platform/stdctrls/TScrollBarPair.h"

@@ -44,11 +44,6 @@ const TIdentTable& UDOrientationIdents() {
   static const TIdentTable t = TIdentTable::Ordinal({"udHorizontal", "udVertical"});
   return t;
 }
-const TIdentTable& PopupAlignmentIdents() {
-  static const TIdentTable t = TIdentTable::Ordinal({"paLeft", "paRight", "paCenter"});
-  return t;
-}
-
 void RegisterLabels() {
   TPublishClass<TCustomLabel, TGraphicControl>()
       .Enum("Alignment", AlignmentIdents(), &TCustomLabel::Alignment, &TCustomLabel::SetAlignment,
@@ -129,39 +124,6 @@ void RegisterUpDowns() {
       .Event("OnChangingEx", &TCustomUpDown::OnChangingEx)
       .Event("OnClick", &TCustomUpDown::OnClick);
   TPublishClass<TUpDown, TCustomUpDown>();
-}
-
-void RegisterMenus() {
-  TPublishClass<TMenuItem, TComponent>()
-      .Boolean("AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck, false)
-      .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption, "")
-      .Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
-      .Boolean("Default", &TMenuItem::Default, &TMenuItem::SetDefault, false)
-      .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
-      .String("Hint", &TMenuItem::Hint, &TMenuItem::SetHint, "")
-      .Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true)
-      .Event("OnClick", &TMenuItem::OnClick)
-      .AttachChildren([](TComponent* Enclosing, TComponent* Child) {
-        auto* item = dynamic_cast<TMenuItem*>(Child);
-        if (item == nullptr) return false;
-        static_cast<TMenuItem*>(Enclosing)->Add(item);
-        return true;
-      })
-      .ParentComponent([](TComponent* C) -> TComponent* {
-        TMenuItem* parent = static_cast<TMenuItem*>(C)->Parent();
-        if (parent == nullptr) return nullptr;
-        return parent->Menu() != nullptr ? parent->Menu() : parent;
-      });
-  TPublishClass<TPopupMenu, TPopupMenuBase>()
-      .Enum("Alignment", PopupAlignmentIdents(), &TPopupMenu::Alignment, &TPopupMenu::SetAlignment,
-            paLeft)
-      .Event("OnPopup", &TPopupMenu::OnPopup)
-      .AttachChildren([](TComponent* Enclosing, TComponent* Child) {
-        auto* item = dynamic_cast<TMenuItem*>(Child);
-        if (item == nullptr) return false;
-        static_cast<TPopupMenu*>(Enclosing)->Items()->Add(item);
-        return true;
-      });
 }
 
 const TIdentTable& ListBoxStyleIdents() {
@@ -309,7 +271,6 @@ void RegisterStdCtrlsClasses() {
     RegisterButtons();
     RegisterEdits();
     RegisterUpDowns();
-    RegisterMenus();
     RegisterLists();
     RegisterPanelsAndImages();
     RegisterDialogs();

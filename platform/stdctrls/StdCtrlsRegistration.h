@@ -1,8 +1,8 @@
 // Registers the stock controls with their published properties for form descriptions:
 // TLabel, TButton, TBitBtn, TEdit, TMemo, TUpDown, TListBox, TScrollBar, TSpeedButton, TPanel,
-// TImage, TPopupMenu, TMenuItem and TSaveDialog (and their TCustom... ancestors). A program
-// calls it once before it creates forms from descriptions; calling it again changes nothing.
-// It registers the controls and forms rooms first.
+// TImage and TSaveDialog (and their TCustom... ancestors). A program calls it once before it
+// creates forms from descriptions; calling it again changes nothing. It registers the controls
+// and forms rooms first (the popup menus are the forms room's).
 #pragma once
 
 void RegisterStdCtrlsClasses();

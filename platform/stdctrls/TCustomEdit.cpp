@@ -7,7 +7,7 @@
 #include "platform/forms/Clipbrd.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/EditText.h"
-#include "platform/stdctrls/TPopupMenu.h"
+#include "platform/forms/TPopupMenu.h"
 
 using edittext::NextPos;
 using edittext::PrevPos;

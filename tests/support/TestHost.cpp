@@ -1,5 +1,7 @@
 #include "tests/support/TestHost.h"
 
+#include "platform/forms/TPopupMenu.h"
+
 namespace {
 
 // Well past the double-click time of every backend.
@@ -146,4 +148,8 @@ void HostTest::WhileModal(std::function<void()> Action) {
 void ControlTest::SetUp() {
   HostTest::SetUp();
   form = ShowForm(100, 100, 420, 320);
+}
+
+void HostTest::WhileMenuOpen(std::function<void()> Action) {
+  WhenReady([] { return TPopupMenu::OpenMenuWindow() != nullptr; }, std::move(Action));
 }

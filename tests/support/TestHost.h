@@ -109,7 +109,7 @@ class HostTest : public ::testing::Test {
   void WhenReady(std::function<bool()> Ready, std::function<void()> Action);
   // Once a modal loop deeper than the present one runs (ShowModal, MessageBox, the dialogs).
   void WhileModal(std::function<void()> Action);
-  // Once a popup menu is open (the program must link the stock controls).
+  // Once a popup menu is open (a form's system menu too).
   void WhileMenuOpen(std::function<void()> Action);
 
   backend::HeadlessBackend* hb = nullptr;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/controls/TPopupMenuBase.h"
-#include "platform/stdctrls/TMenuItem.h"
+#include "platform/forms/TMenuItem.h"
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
 

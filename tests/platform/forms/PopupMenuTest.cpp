@@ -1,8 +1,8 @@
 // TPopupMenu: Popup returns when the menu has closed; items chosen by mouse and keys run after
 // the menu has gone; Escape and a press outside dismiss it; a right click on a control opens
 // its PopupMenu at the pointer.
-#include "platform/stdctrls/StdCtrls.h"
-#include "platform/stdctrls/TPopupMenuWindow.h"
+#include "platform/forms/TPopupMenu.h"
+#include "platform/forms/TPopupMenuWindow.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -54,6 +54,47 @@ TEST_F(PopupMenuTest, KeyboardNavigationSkipsSeparators) {
   EXPECT_EQ(log.back(), "&Copy");
 }
 
+// Alt+letter picks the item as the letter does; the Alt key held down for it does not close the
+// menu, while Alt pressed and let go on its own does.
+TEST_F(PopupMenuTest, AltLettersPickItemsAndAltAloneCloses) {
+  hb->KeyDown(VK_MENU);
+  hb->TypeChar('p', backend::kAlt);
+  hb->KeyUp(VK_MENU);
+  menu->Popup(200, 150);
+  EXPECT_EQ(log, (std::vector<std::string>{"&Paste"}));
+  hb->KeyDown(VK_MENU);
+  hb->KeyUp(VK_MENU);
+  hb->TypeChar('c');  // after the menu has gone: nobody picks Copy
+  menu->Popup(200, 150);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
+}
+
+// The text after a tab is the item's shortcut, drawn at the right of the item.
+TEST_F(PopupMenuTest, ATabInACaptionPutsTheShortcutAtTheRight) {
+  TPopupMenuWindow probe(menu->Items());
+  menu->Items()->Items(0)->SetCaption("&Close");
+  const int plain = probe.MenuSize().cx;
+  menu->Items()->Items(0)->SetCaption("&Close\tAlt+F4");
+  const int width = probe.MenuSize().cx;
+  EXPECT_GT(width, plain + 20);
+  int rightmost = -1;
+  WhileMenuOpen([&] {
+    TCustomForm* w = TPopupMenu::OpenMenuWindow();
+    Pump();
+    const backend::Image img = hb->WindowPixels(WindowOf(w));
+    const int top = TPopupMenuWindow::kFrame, bottom = top + TPopupMenuWindow::kItemHeight;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < img.width; ++x)
+        if (img.At(x, y) == ColorToPixel(clMenuText)) rightmost = std::max(rightmost, x);
+    SaveLook(w, "shortcut");
+    hb->KeyDown(VK_ESCAPE);
+  });
+  menu->Popup(200, 150);
+  // The shortcut ends where the room for a sub-menu arrow begins (18 pixels from the right).
+  EXPECT_GT(rightmost, width - TPopupMenuWindow::kFrame - 18 - 4);
+}
+
 TEST_F(PopupMenuTest, EscapeOutsideAndDisabledItemDismissOrStay) {
   hb->KeyDown(VK_ESCAPE);
   menu->Popup(200, 150);
@@ -69,8 +110,7 @@ TEST_F(PopupMenuTest, EscapeOutsideAndDisabledItemDismissOrStay) {
 }
 
 TEST_F(PopupMenuTest, RightClickOnControlOpensItsMenuAtThePointer) {
-  auto* l = Make<TLabel>(30, 30, 80, 16);
-  l->SetCaption("Homepage");
+  auto* l = Make<TWinControl>(30, 30, 80, 16);
   l->SetPopupMenu(menu);
   TPoint openedAt;
   bool shown = false;

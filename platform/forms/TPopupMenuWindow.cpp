@@ -1,4 +1,4 @@
-#include "platform/stdctrls/TPopupMenuWindow.h"
+#include "platform/forms/TPopupMenuWindow.h"
 
 #include <algorithm>
 
@@ -10,8 +10,28 @@
 
 namespace {
 
-constexpr int kTextLeft = 18;   // room for a check mark
-constexpr int kTextRight = 18;  // room for a sub-menu arrow
+constexpr int kTextLeft = 18;     // room for a check mark
+constexpr int kTextRight = 18;    // room for a sub-menu arrow
+constexpr int kShortcutGap = 16;  // between an item's text and its shortcut
+
+// An item's caption split at its first tab: the text, and the shortcut drawn at the right.
+struct TItemText {
+  AnsiString Text;
+  AnsiString Shortcut;
+};
+
+TItemText SplitCaption(const AnsiString& Caption) {
+  const auto tab = Caption.find('\t');
+  if (tab == AnsiString::npos) return {Caption, {}};
+  return {Caption.substr(0, tab), Caption.substr(tab + 1)};
+}
+
+int TextWidth(TCanvas* Canvas, const AnsiString& Text, unsigned Format) {
+  if (Text.empty()) return 0;
+  TRect r;
+  DrawText(Canvas, Text, -1, &r, DT_CALCRECT | DT_SINGLELINE | Format);
+  return r.Width();
+}
 
 bool IsKeyMessage(UINT m) {
   return m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR || m == WM_SYSKEYDOWN ||
@@ -46,9 +66,10 @@ TSize TPopupMenuWindow::MenuSize() {
       height += kLineHeight;
       continue;
     }
-    TRect r;
-    DrawText(&measure, item->Caption(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
-    width = std::max(width, kTextLeft + r.Width() + kTextRight);
+    const TItemText text = SplitCaption(item->Caption());
+    int w = TextWidth(&measure, text.Text, 0);
+    if (!text.Shortcut.empty()) w += kShortcutGap + TextWidth(&measure, text.Shortcut, DT_NOPREFIX);
+    width = std::max(width, kTextLeft + w + kTextRight);
     height += kItemHeight;
   }
   return {width + 2 * kFrame, std::max(height, 4) + 2 * kFrame};
@@ -174,6 +195,9 @@ void TPopupMenuWindow::Dispatch(TMessage& Message) {
     case WM_GETDLGCODE:
       Message.Result = DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
       return;
+    case WM_SYSCHAR:  // Alt+letter picks an item as the letter alone does
+      Message.Msg = WM_CHAR;
+      break;
     default:
       break;
   }
@@ -206,6 +230,9 @@ void TPopupMenuWindow::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
 }
 
 void TPopupMenuWindow::KeyDown(Word& Key, TShiftState Shift) {
+  // The Alt key closes the menu when it is let go with no other key in between: held down, it
+  // is the start of an Alt+letter.
+  FAltAlone = Key == VK_MENU;
   switch (Key) {
     case VK_UP:
       MoveHot(-1);
@@ -226,7 +253,6 @@ void TPopupMenuWindow::KeyDown(Word& Key, TShiftState Shift) {
       Choose(FHot);
       break;
     case VK_ESCAPE:
-    case VK_MENU:
     case VK_LEFT:
       CloseMenu(nullptr);
       break;
@@ -235,6 +261,12 @@ void TPopupMenuWindow::KeyDown(Word& Key, TShiftState Shift) {
   }
   Key = 0;
   (void)Shift;
+}
+
+void TPopupMenuWindow::KeyUp(Word& Key, TShiftState) {
+  if (Key == VK_MENU && FAltAlone) CloseMenu(nullptr);
+  FAltAlone = false;
+  Key = 0;
 }
 
 void TPopupMenuWindow::KeyPress(char& Key) {
@@ -286,8 +318,12 @@ void TPopupMenuWindow::PaintWindow(TCanvas* Canvas) {
         Canvas->LineTo(cx + 7, cy - 5 + d);
       }
     }
+    const TItemText caption = SplitCaption(item->Caption());
     TRect tr(r.Left + kTextLeft, r.Top, r.Right - kTextRight, r.Bottom);
-    DrawText(Canvas, item->Caption(), -1, &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    DrawText(Canvas, caption.Text, -1, &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    if (!caption.Shortcut.empty())
+      DrawText(Canvas, caption.Shortcut, -1, &tr,
+               DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
     Canvas->Brush->SetStyle(bsSolid);
   }
 }

@@ -1,10 +1,15 @@
 // TPopupMenuWindow: the borderless window that shows the items of an open popup menu and runs
 // the menu's own loop until it closes. Keys of every window go to it while it is open; the
 // mouse comes through its capture, so a press anywhere outside closes it.
+//
+// Keys: the arrows, Home and End move the highlight, Enter or Space choose, Escape, Left and
+// the Alt key pressed and let go on its own close the menu; a letter, with or without Alt,
+// chooses the item whose caption has it after "&". A caption's text after a tab ("&Close\tAlt+F4")
+// is the item's shortcut, drawn at the right.
 #pragma once
 
 #include "platform/forms/TCustomForm.h"
-#include "platform/stdctrls/TMenuItem.h"
+#include "platform/forms/TMenuItem.h"
 
 class TPopupMenuWindow : public TCustomForm {
  public:
@@ -35,6 +40,7 @@ class TPopupMenuWindow : public TCustomForm {
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void KeyDown(Word& Key, TShiftState Shift) override;
+  void KeyUp(Word& Key, TShiftState Shift) override;
   void KeyPress(char& Key) override;
 
  private:
@@ -48,4 +54,5 @@ class TPopupMenuWindow : public TCustomForm {
   int FHot = -1;
   bool FClosed = false;
   TMenuItem* FChosen = nullptr;
+  bool FAltAlone = false;  // the Alt key is down and no other key came since
 };

@@ -1,6 +1,6 @@
-#include "platform/stdctrls/TPopupMenu.h"
+#include "platform/forms/TPopupMenu.h"
 
-#include "platform/stdctrls/TPopupMenuWindow.h"
+#include "platform/forms/TPopupMenuWindow.h"
 
 namespace {
 TPopupMenuWindow* gOpenWindow = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/stdctrls/TMenuItem.h"
+#include "platform/forms/TMenuItem.h"
 
 #include <algorithm>
 
