@@ -1,5 +1,5 @@
-// Copying pixels between bitmaps: Draw, StretchDraw and CopyRect. Scaling picks the nearest
-// source pixel of each destination pixel centre; the copy mode combines source, destination
+// Copying pixels between bitmaps: Draw, StretchDraw, CopyRect and DrawMasked. Scaling picks the
+// nearest source pixel of each destination pixel centre; the copy mode combines source, destination
 // and the destination brush as a ternary raster operation. Between colour and monochrome
 // bitmaps two conversions apply: a colour pixel becomes white when it equals the
 // source's background (its brush colour) and black otherwise; a monochrome pixel copied with
@@ -138,5 +138,41 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
   b.MonoWhite = ColorToPixel(Brush->Color());
   b.MonoBlack = ColorToPixel(Font->Color());
   Blit(*this, FBitmap, b, ColorToPixel(Brush->Color()));
+  Changed();
+}
+
+void TCanvas::DrawMasked(int X, int Y, const TBitmap* Image, std::span<const std::uint8_t> Mask) {
+  if (!Image || Image->Empty() || !FBitmap) return;
+  const int w = Image->Width(), h = Image->Height();
+  if (Mask.size() < std::size_t(w) * std::size_t(h)) return;
+  // Device place of the image's top-left, kept in range so that far-off places clip away.
+  const auto place = [](std::int64_t v) {
+    return int(std::clamp<std::int64_t>(v, -(std::int64_t(1) << 30), std::int64_t(1) << 30));
+  };
+  const int dx = place(std::int64_t(X) + FOrigin.x), dy = place(std::int64_t(Y) + FOrigin.y);
+  const TRect area = TRect(dx, dy, dx + w, dy + h).Intersect(DeviceClip());
+  if (area.IsEmpty()) return;
+  std::unique_ptr<TBitmap> snapshot;  // drawing a bitmap onto itself reads a copy
+  if (Image == FBitmap) {
+    snapshot = std::make_unique<TBitmap>();
+    snapshot->Assign(FBitmap);
+    Image = snapshot.get();
+  }
+  const bool palette = !FBitmap->Palette().empty();
+  std::uint32_t lastIn = ~0u, lastOut = 0;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const std::uint32_t* srow = Image->ScanLine(y - dy);
+    const std::uint8_t* mrow = Mask.data() + std::size_t(y - dy) * std::size_t(w);
+    std::uint32_t* drow = FBitmap->ScanLine(y);
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (!mrow[x - dx]) continue;
+      std::uint32_t v = srow[x - dx] & 0xFFFFFF;
+      if (palette) {
+        if (v != lastIn) lastIn = v, lastOut = FBitmap->MapPixel(v);
+        v = lastOut;
+      }
+      drow[x] = v;
+    }
+  }
   Changed();
 }

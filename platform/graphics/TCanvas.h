@@ -199,6 +199,10 @@ class TCanvas : public TPersistent {
   void StretchDraw(const TRect& Rect, TBitmap* Graphic);
   // Copies Source's rectangle (in Source's logical coordinates) into Dest (stretching).
   void CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source);
+  // Copies the pixels of Image whose byte in Mask (one per pixel, row by row; too short a mask
+  // copies nothing) is not 0 to the same place at (X, Y), ignoring the copy mode; the others
+  // stay as they are.
+  void DrawMasked(int X, int Y, const TBitmap* Image, std::span<const std::uint8_t> Mask);
 
   // Raised after every drawing operation (the target bitmap listens to it).
   TNotifyEvent OnChange;

@@ -219,6 +219,33 @@ TEST(Canvas, DrawHonoursTransparencyAndCopyMode) {
   EXPECT_EQ(RowString(dst, 0, kLegend), "##rrr");
 }
 
+TEST(Canvas, DrawMaskedCopiesTheMaskedPixelsThroughOriginAndClip) {
+  TBitmap src(3, 2);
+  Fill(src, clLime);
+  src.Canvas()->SetPixel(1, 0, clBlack);
+  const std::uint8_t mask[] = {1, 1, 0,  //
+                               0, 1, 1};
+  TBitmap dst(6, 3);
+  Fill(dst, clRed);
+  dst.Canvas()->SetViewportOrg({1, 0});
+  dst.Canvas()->SetClipRect({-1, 0, 3, 3});  // device columns 0..3
+  dst.Canvas()->DrawMasked(-2, 1, &src, mask);
+  EXPECT_EQ(RowString(dst, 0, kLegend), "rrrrrr");
+  EXPECT_EQ(RowString(dst, 1, kLegend), "#rrrrr");  // device x -1 (lime) is off the bitmap
+  EXPECT_EQ(RowString(dst, 2, kLegend), "ggrrrr");
+  // A mask shorter than the picture copies nothing; so does a place far away.
+  dst.Canvas()->DrawMasked(0, 0, &src, std::span(mask, 5));
+  dst.Canvas()->DrawMasked(INT32_MAX, INT32_MIN, &src, mask);
+  EXPECT_EQ(RowString(dst, 0, kLegend), "rrrrrr");
+  // Onto itself: the copy reads the picture as it was.
+  dst.Canvas()->SetViewportOrg({0, 0});
+  dst.Canvas()->ResetClip();
+  const std::uint8_t all[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  dst.Canvas()->DrawMasked(0, -1, &dst, all);
+  EXPECT_EQ(RowString(dst, 0, kLegend), "#rrrrr");
+  EXPECT_EQ(RowString(dst, 1, kLegend), "ggrrrr");
+}
+
 TEST(Canvas, CopyRectConvertsBetweenColourAndMonochrome) {
   TBitmap colour(4, 1);
   TCanvas* cc = colour.Canvas();
