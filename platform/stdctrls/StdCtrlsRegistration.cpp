@@ -126,11 +126,6 @@ void RegisterUpDowns() {
   TPublishClass<TUpDown, TCustomUpDown>();
 }
 
-const TIdentTable& ListBoxStyleIdents() {
-  static const TIdentTable t =
-      TIdentTable::Ordinal({"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"});
-  return t;
-}
 const TIdentTable& ScrollBarKindIdents() {
   static const TIdentTable t = TIdentTable::Ordinal({"sbHorizontal", "sbVertical"});
   return t;
@@ -263,6 +258,12 @@ void RegisterDialogs() {
 }
 
 }  // namespace
+
+const TIdentTable& ListBoxStyleIdents() {
+  static const TIdentTable t =
+      TIdentTable::Ordinal({"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"});
+  return t;
+}
 
 void RegisterStdCtrlsClasses() {
   static const bool done = [] {
