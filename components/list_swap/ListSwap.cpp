@@ -228,14 +228,22 @@ void TListSwap::ListBoxKeyDown2(TObject* Sender, Word& Key, TShiftState Shift) {
 
 // --- layout and housekeeping ------------------------------------------------------------------
 
-void TListSwap::Resize() {
-  // Setting the size below comes back here through the size change (and through an aligning
-  // parent): that inner call returns, and this one lays out once at the size it set.
-  if (FResizing) return;
-  const TFlagScope resizing(FResizing);
-  SetCaption("");
+void TListSwap::KeepMinimumSize() {
   if (Width() < kMinWidth) SetWidth(kMinWidth);
   if (Height() < kMinHeight) SetHeight(kMinHeight);
+}
+
+void TListSwap::Resize() {
+  // Setting the minimum size comes back here through the size change, and an aligning parent
+  // may size the selector down again meanwhile: the inner calls only keep the minimum, and
+  // this one lays out once at it.
+  if (FResizing) {
+    KeepMinimumSize();
+    return;
+  }
+  const TFlagScope resizing(FResizing);
+  SetCaption("");
+  KeepMinimumSize();
   TCustomPanel::Resize();
   const int m = FMiddleAuto ? Width() / 2 : FMiddlePos;
   FListBox1->SetBounds(10, 6, m - 30, Height() - 12);

@@ -148,6 +148,8 @@ class TListSwap : public TCustomPanel {
   void Resize() override;
 
  private:
+  // A panel narrower than 80 or lower than 140 is given that size.
+  void KeepMinimumSize();
   TListBox* NewList();
   TSpeedButton* NewButton(const char* Glyph, void (TListSwap::*Click)(TObject*));
   // Moves From's selected items (in From's order) to To; returns how many moved.
@@ -182,7 +184,8 @@ class TListSwap : public TCustomPanel {
   TListBox* FListBox2 = nullptr;
   bool FFont1Read = false;
   bool FFont2Read = false;
-  // Resize sets Width and Height, which lays out again from inside: the inner call returns.
+  // Resize sets Width and Height, which comes back into Resize: the inner call only keeps the
+  // minimum size.
   bool FResizing = false;
 };
 

@@ -122,12 +122,35 @@ TEST_F(ListSwapTest, AnAlignedSelectorInASmallParentTakesTheMinimum) {
   EXPECT_EQ(s->Height(), 140);
   EXPECT_EQ(resizes, 1);
   EXPECT_EQ(BoundsOf(s->ListBox2()), Bounds(60, 6, 10, 128));
+  FirstTick();  // the tick's layout, which no size change started, keeps the minimum too
+  EXPECT_EQ(s->Width(), 80);
+  EXPECT_EQ(s->Height(), 140);
+  EXPECT_EQ(BoundsOf(s->ListBox2()), Bounds(60, 6, 10, 128));
+  resizes = 1;
   holder->SetWidth(70);  // the parent aligns again, and so does the selector, once
   EXPECT_EQ(s->Width(), 80);
   EXPECT_EQ(resizes, 2);
   holder->SetBounds(10, 10, 300, 200);
   EXPECT_EQ(s->BoundsRect(), Bounds(0, 0, 300, 200));
   EXPECT_EQ(BoundsOf(s->ListBox2()), Bounds(170, 6, 120, 188));
+}
+
+// The handle's first size arrives outside the parent's alignment pass: the parent sizes the
+// selector down again inside the selector's Resize, and the minimum still holds.
+TEST_F(ListSwapTest, AnAlignedSelectorShownInASmallParentTakesTheMinimum) {
+  TForm* f = NewForm(100, 100, 200, 200);
+  auto* holder = Make<TPanel>(f, 10, 10, 60, 100);
+  auto* s = new TListSwap(f);
+  s->SetParent(holder);
+  s->SetAlign(alClient);
+  int resizes = 0;
+  s->OnResize = [&](TObject*) { ++resizes; };
+  f->Show();
+  Pump();
+  EXPECT_EQ(s->Width(), 80);
+  EXPECT_EQ(s->Height(), 140);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(BoundsOf(s->ListBox1()), Bounds(10, 6, 10, 128));
 }
 
 TEST_F(ListSwapTest, TheButtonsFollowTheListsAtTheTicksOnly) {
