@@ -36,11 +36,20 @@ TEST_F(PanelImageTest, CaptionIsDrawnCentred) {
   auto* panel = Make<TPanel>(10, 10, 200, 40);
   panel->SetCaption("Menu");
   Pump();
+  // One capture for all the pixels read: the panel has no frame of its own, so its picture
+  // starts at its client origin.
+  const backend::Image pixels = PaintedPixels(panel);
   int ink = 0;
   for (int x = 60; x < 140; ++x)
     for (int y = 10; y < 30; ++y)
-      if (PaintedPixel(panel, x, y) != (ColorToPixel(clBtnFace) & 0xFFFFFF)) ++ink;
+      if (pixels.At(x, y) != (ColorToPixel(clBtnFace) & 0xFFFFFF)) ++ink;
   EXPECT_GT(ink, 20);
+  int outside = 0;  // nothing is written left or right of the centred caption
+  for (int y = 10; y < 30; ++y) {
+    for (int x : {20, 40, 160, 180})
+      if (pixels.At(x, y) != (ColorToPixel(clBtnFace) & 0xFFFFFF)) ++outside;
+  }
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(PanelImageTest, ImagePlacementAndCanvas) {
