@@ -11,8 +11,10 @@
 // So a pixel set has exactly one representation, and equality of regions is equality of
 // their rectangle lists. The empty region has no rectangles and the extents {0, 0, 0, 0}.
 //
-// Storage and all set operations are pixman's 32-bit regions, whose invariant is the one
-// above; ellipses, polygons and transforms are scan-converted here straight into bands.
+// Storage is pixman's 32-bit regions, whose invariant is the one above. Union and exclusive or
+// are one sweep over both band lists (RegionSweep.cpp); ellipses, polygons and transforms are
+// scan-converted here straight into bands. Each thread keeps a few storage blocks of freed
+// regions for the next ones it builds (RegionStorage.cpp).
 //
 // Pixel rules:
 //   - Polygons and transformed rectangles: pixel (x, y) belongs when the point (x, y) itself
