@@ -112,7 +112,8 @@ void SummaryReporter::PrintSummary() const {
   std::printf("\n");
   for (int type = 1; type <= kTypeCount; ++type) {
     bool any = false;
-    for (int size = 0; size < kSizeCount; ++size) any = any || At(size, false, type) >= 0;
+    for (int size = 0; size < kSizeCount; ++size)
+      any = any || At(size, false, type) >= 0 || At(size, true, type) >= 0;
     if (!any) continue;
     std::printf("| %d |", type);
     for (int size = 0; size < kSizeCount; ++size)
