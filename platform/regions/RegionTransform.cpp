@@ -33,8 +33,10 @@ int64_t RoundToPixel(double v) {
 // right edges downwards, bottom edges leftwards, left edges upwards.
 class OutlineMapper {
  public:
-  OutlineMapper(const TRegionMap& m, size_t rects) : FM(m), FScan(ScanConverter::ForThisThread()) {
+  OutlineMapper(const TRegionMap& m, size_t rects)
+      : FM(m), FScan(ScanConverter::ForThisThread()), FCorners(ThreadCorners()) {
     FScan.Reserve(rects * 4 + 4);
+    FCorners.aboveTop.clear();
   }
 
   // The line y between the bottom edge of `above` and the top edge of `below`; either may
@@ -80,9 +82,21 @@ class OutlineMapper {
   Region Fill() { return FScan.Fill(true); }
 
  private:
+  // The images of the corners of the band above the line (its top and its bottom corners) and
+  // of the band below it (its top corners); this thread's, kept from one region to the next.
+  struct Corners {
+    std::vector<TScanPoint> aboveTop, aboveBottom, belowTop;
+  };
+  static Corners& ThreadCorners() {
+    thread_local Corners corners;
+    return corners;
+  }
   TRegionMap FM;
   ScanConverter& FScan;
-  std::vector<TScanPoint> FAboveTop, FAboveBottom, FBelowTop;
+  Corners& FCorners;
+  std::vector<TScanPoint>& FAboveTop = FCorners.aboveTop;
+  std::vector<TScanPoint>& FAboveBottom = FCorners.aboveBottom;
+  std::vector<TScanPoint>& FBelowTop = FCorners.belowTop;
 };
 
 }  // namespace

@@ -208,7 +208,7 @@ Region ScanConverter::Fill(bool winding, Method method) {
   bool byRows = method == Method::ByRows ||
                 (method == Method::Choose && crossings <= kShortEdgeCrossings * edges &&
                  int64_t{hi} - lo <= 4 * crossings + 1024);
-  Region r = byRows ? FillByRows(winding, lo, hi, crossings) : FillByEvents(winding);
+  Region r = byRows ? FillByRows(winding, lo, hi, crossings) : FillByEvents(winding, crossings);
   FEdges.clear();
   return r;
 }
@@ -239,6 +239,7 @@ Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings
     }
   }
   BandBuilder builder;
+  builder.Reserve(crossings / 2 + 1);  // a row has at most half as many spans as crossings
   for (size_t row = 0; row < rows; ++row) {
     Crossing* row0 = xs.data() + start[row];
     size_t n = start[row + 1] - start[row];
@@ -252,10 +253,11 @@ Region ScanConverter::FillByRows(bool winding, int lo, int hi, int64_t crossings
 // Works from event to event (an edge starts or ends); in between, each row steps the edges, or
 // when none is slanted all rows up to the event form one band. For outlines whose edges cross
 // very many rows, such as tall rectangles.
-Region ScanConverter::FillByEvents(bool winding) {
+Region ScanConverter::FillByEvents(bool winding, int64_t crossings) {
   OrderByFirstRow();
   const std::vector<int>& order = FOrder;
   BandBuilder builder;
+  builder.Reserve(crossings / 2 + 1);  // a row has at most half as many spans as crossings
   std::vector<Edge>& active = FActive;
   active.clear();
   size_t next = 0;

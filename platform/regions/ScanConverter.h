@@ -67,7 +67,7 @@ class ScanConverter {
 
  private:
   Region FillByRows(bool winding, int lo, int hi, int64_t crossings);
-  Region FillByEvents(bool winding);
+  Region FillByEvents(bool winding, int64_t crossings);
   void OrderByFirstRow();
   std::vector<Edge> FEdges;
   // Working storage of the fills, kept between them.
