@@ -286,6 +286,23 @@ TEST(TrevaloShapes, CoverTheWholeWindowAtTheirFullGrowth) {
   }
 }
 
+// At their last frames the triangles of shapes 12 to 17 reach past the window and overlap, and
+// some of them run the other way round than the rest; their union still covers every pixel of
+// the window (a fill that let opposite triangles cancel would leave a hole where they overlap).
+TEST(TrevaloShapes, OverlappingTrianglesCoverTheWindowAtTheirLastFrames) {
+  const int W = 600, H = 400;
+  Rgn full(CreateRectRgn(0, 0, W, H));
+  for (int type = 12; type <= 17; ++type) {
+    Rgn r = Shape(type, 2 * W, 2 * H, W, H);
+    // The part of r in the window: (r OR full) XOR (r XOR full).
+    Rgn either(CreateRectRgn(0, 0, 0, 0)), one(CreateRectRgn(0, 0, 0, 0));
+    CombineRgn(either.get(), r.get(), full.get(), RGN_OR);
+    CombineRgn(one.get(), r.get(), full.get(), RGN_XOR);
+    CombineRgn(either.get(), either.get(), one.get(), RGN_XOR);
+    EXPECT_TRUE(EqualRgn(either.get(), full.get())) << "type " << type;
+  }
+}
+
 TEST(TrevaloShapes, ExtraEndRulesCompareWithRealHalves) {
   struct Case {
     int type, Y, H;

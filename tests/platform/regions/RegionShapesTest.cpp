@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "RegionTestUtil.h"
@@ -230,6 +231,47 @@ TEST(RegionShapes, PolygonAndItsPointReflectionCoverMirroredPixels) {
     }
     EXPECT_GT(onEdges, 0);
   }
+}
+
+// Several polygons in one fill: the fill rule counts every polygon's edges, so polygons that all
+// run the same way round fill their union under WINDING (overlaps included), while polygons run
+// the opposite ways cancel where they overlap; under ALTERNATE overlaps are left out.
+TEST(RegionShapes, PolyPolygonCountsTheEdgesOfEveryPolygon) {
+  std::mt19937 rng(24);
+  std::uniform_int_distribution<int> coord(-60, 60);
+  for (int round = 0; round < 100; ++round) {
+    std::vector<TPoint> pts;
+    std::vector<int> counts;
+    Region unionOfAll;
+    for (int i = 0, n = 1 + round % 5; i < n; ++i) {
+      TPoint a{coord(rng), coord(rng)}, b{coord(rng), coord(rng)}, c{coord(rng), coord(rng)};
+      const int64_t turn = int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x);
+      if (turn < 0) std::swap(b, c);  // every triangle the same way round
+      pts.insert(pts.end(), {a, b, c});
+      counts.push_back(3);
+      unionOfAll = unionOfAll.Union(Poly({a, b, c}));
+    }
+    Region filled = Region::FromPolyPolygon(pts.data(), counts.data(),
+                                            static_cast<int>(counts.size()), WINDING);
+    ASSERT_TRUE(filled.SelfCheck());
+    ASSERT_TRUE(filled == unionOfAll) << Describe(filled) << " / " << Describe(unionOfAll);
+  }
+  // Two overlapping squares: the same way round, opposite ways, and by the even-odd rule.
+  const TPoint same[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}, {6, 2}, {6, 6}, {2, 6}};
+  const TPoint opposite[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}, {2, 6}, {6, 6}, {6, 2}};
+  const int counts[] = {4, 4};
+  Region both = Region::FromRect(0, 0, 4, 4).Union(Region::FromRect(2, 2, 6, 6));
+  Region overlap = Region::FromRect(2, 2, 4, 4);
+  EXPECT_TRUE(Region::FromPolyPolygon(same, counts, 2, WINDING) == both);
+  EXPECT_TRUE(Region::FromPolyPolygon(opposite, counts, 2, WINDING) == both.Xor(overlap));
+  EXPECT_TRUE(Region::FromPolyPolygon(same, counts, 2, ALTERNATE) == both.Xor(overlap));
+  // Polygons of fewer than three points add nothing but still take their points.
+  const TPoint withPair[] = {{9, 9}, {20, 20}, {0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const int pairFirst[] = {2, 4};
+  EXPECT_TRUE(Region::FromPolyPolygon(withPair, pairFirst, 2, WINDING) ==
+              Region::FromRect(0, 0, 4, 4));
+  EXPECT_TRUE(Region::FromPolyPolygon(nullptr, counts, 2, WINDING).IsEmpty());
+  EXPECT_TRUE(Region::FromPolyPolygon(same, counts, 0, WINDING).IsEmpty());
 }
 
 }  // namespace

@@ -82,6 +82,21 @@ TEST(RegionTransform, ScalingAndMirroring) {
   EXPECT_TRUE(r.Transformed(std::nan(""), 0, 0, 1).SelfCheck()) << "no overflow on NaN";
 }
 
+// A turn about a point is the turn of the region moved so that the point is the origin, moved
+// back: whole-pixel offsets are exact, so the pixels are the same.
+TEST(RegionTransform, TurnAboutAPointIsOffsetTurnOffset) {
+  Region r = Sample();
+  for (double degrees : {37.0, -123.4, 90.0, 1.6, 180.0}) {
+    Turn t(degrees);
+    for (TPoint origin : {TPoint{0, 0}, TPoint{12, -7}, TPoint{-301, 455}}) {
+      Region about = r.TransformedAbout(origin, t.c, -t.s, t.s, t.c);
+      Region moved = t.Apply(r.Offset(-origin.x, -origin.y)).Offset(origin.x, origin.y);
+      EXPECT_TRUE(about == moved) << degrees << " about " << origin.x << "," << origin.y;
+    }
+  }
+  EXPECT_TRUE(Region().TransformedAbout({5, 5}, 0, 1, -1, 0).IsEmpty());
+}
+
 // Distance from the point p to the nearest of the rectangles (0 inside one).
 double DistanceTo(const std::vector<TRect>& rects, double x, double y) {
   double best = 1e300;
