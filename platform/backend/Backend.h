@@ -137,6 +137,10 @@ class Backend {
   // Hands the whole window's pixels (frame included) to the screen; `damage` is the part that
   // changed since the last call (the backend may put up only that part).
   virtual void Present(WindowId window, const PixelView& pixels, const Box& damage) = 0;
+  // Whether the screen shows the windows' pixels at all. A headless screen that only follows
+  // the windows' shapes (a program that prints regions) says no: forms then neither paint nor
+  // keep a picture of their size.
+  virtual bool ShowsPixels() const { return true; }
   // Lets the user move the window with the pointer held down since the press at (screen_x,
   // screen_y); returns at once. Backends without a window manager move it themselves from the
   // motion events that follow.

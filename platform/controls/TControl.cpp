@@ -160,6 +160,10 @@ void TControl::SendToBack() {
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   FConstraints->Apply(AWidth, AHeight);
+  ALeft = std::clamp(ALeft, -kMaxControlPosition, kMaxControlPosition);
+  ATop = std::clamp(ATop, -kMaxControlPosition, kMaxControlPosition);
+  AWidth = std::clamp(AWidth, -kMaxControlSize, kMaxControlSize);
+  AHeight = std::clamp(AHeight, -kMaxControlSize, kMaxControlSize);
   bool moved = ALeft != FLeft || ATop != FTop;
   bool sized = AWidth != FWidth || AHeight != FHeight;
   if (!moved && !sized) return;
@@ -181,14 +185,16 @@ TRect TControl::ClientRect() const {
   return {0, 0, FWidth, FHeight};
 }
 
+// The frame around the client area keeps its size; the sum saturates (SetBounds clamps it).
 void TControl::SetClientWidth(int Value) {
-  SetWidth(Value + FWidth - ClientWidth());
+  SetWidth(SaturatingAdd(Value, FWidth - ClientWidth()));
 }
 void TControl::SetClientHeight(int Value) {
-  SetHeight(Value + FHeight - ClientHeight());
+  SetHeight(SaturatingAdd(Value, FHeight - ClientHeight()));
 }
 void TControl::SetClientSize(TSize Size) {
-  SetBounds(FLeft, FTop, Size.cx + FWidth - ClientWidth(), Size.cy + FHeight - ClientHeight());
+  SetBounds(FLeft, FTop, SaturatingAdd(Size.cx, FWidth - ClientWidth()),
+            SaturatingAdd(Size.cy, FHeight - ClientHeight()));
 }
 
 TPoint TControl::ClientOrigin() const {

@@ -32,6 +32,16 @@ using TControlActionLinkClass = TControlActionLink* (*)(TControl* Client);
 // Frees an action link (defined with the links, so that TControl needs only their name).
 void FreeActionLink(TControlActionLink* Link);
 
+// The bounds of every control's geometry. A size is at most kMaxControlSize a side (a form of
+// 16384 x 16384 already paints into 1 GiB of pixels), and a negative size (which shows
+// nothing but is kept as set) at least -kMaxControlSize; a position lies within
+// +-kMaxControlPosition (about a million pixels; X servers place windows within 16 bits). Larger
+// values, from code or a stored description, are clamped to them, so such descriptions still
+// load, and any sum of positions and sizes along the deepest chain of nested controls a
+// description can hold (200 levels) stays far within int.
+constexpr int kMaxControlSize = 16384;
+constexpr int kMaxControlPosition = 1 << 20;
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
@@ -64,6 +74,7 @@ class TControl : public TComponent {
   void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
   void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
   void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  // Applies the constraints, then clamps to the bounds above.
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
   void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }

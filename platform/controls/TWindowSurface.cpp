@@ -46,9 +46,12 @@ void ResetTools(TCanvas* Canvas, TControl* Control) {
 
 }  // namespace
 
+// A screen that shows no pixels gets none: the bitmap stays 1 x 1 and nothing is painted.
 TWindowSurface::TWindowSurface(TWinControl* Owner, const backend::WindowParams& Params)
     : FOwner(Owner),
-      FBuffer(std::make_unique<TBitmap>(std::max(1, Params.width), std::max(1, Params.height))),
+      FBuffer(backend::CurrentBackend().ShowsPixels()
+                  ? std::make_unique<TBitmap>(std::max(1, Params.width), std::max(1, Params.height))
+                  : std::make_unique<TBitmap>(1, 1)),
       FCanvas(std::make_unique<TCanvas>(FBuffer.get())),
       FBounds(Bounds(Params.left, Params.top, Params.width, Params.height)) {
   FWindow = backend::CurrentBackend().CreateWindow(Params);
@@ -69,7 +72,7 @@ void TWindowSurface::SetBounds(int Left, int Top, int Width, int Height) {
   if (next == FBounds) return;
   bool sized = next.Width() != FBounds.Width() || next.Height() != FBounds.Height();
   FBounds = next;
-  if (sized) {
+  if (sized && backend::CurrentBackend().ShowsPixels()) {
     FBuffer->SetSize(Width, Height);
     InvalidateAll();
   }
@@ -106,6 +109,10 @@ void TWindowSurface::Paint() {
   if (FPainting) return;  // a handler asked for Update while this pass runs
   TRect area = FDirty;
   FDirty = {};
+  if (!backend::CurrentBackend().ShowsPixels()) {
+    FDrawn = {};
+    return;
+  }
   if (!area.IsEmpty()) {
     FPainting = true;
     try {

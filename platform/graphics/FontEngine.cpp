@@ -177,7 +177,7 @@ FT_Face Engine::OpenFace(const FaceFile& file) {
 // The pixels per em of a font height: negative heights are the em height itself, positive
 // ones the cell height (ascent + descent).
 int PixelsPerEm(FT_Face face, int height) {
-  if (height < 0) return std::min(-height, 2000);
+  if (height < 0) return static_cast<int>(std::min(-static_cast<long long>(height), 2000LL));
   if (height == 0) return 11;
   const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   const double cell =

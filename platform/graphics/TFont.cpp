@@ -40,7 +40,7 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int Value) {
-  SetHeight(-MulDiv(Value, PixelsPerInch(), 72));
+  SetHeight(SaturatingSub(0, MulDiv(Value, PixelsPerInch(), 72)));
 }
 
 void TFont::SetHeight(int Value) {

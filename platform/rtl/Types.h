@@ -2,9 +2,24 @@
 // A TRect holds its left and top edges and the exclusive right and bottom edges, so a rectangle
 // from (0, 0) to (W, H) covers W x H pixels and an empty rectangle has Right <= Left or
 // Bottom <= Top.
+//
+// The arithmetic of these types saturates at the ends of int instead of overflowing, so that
+// extreme coordinates (a stored 2147483647) give extreme but defined results.
 #pragma once
 
 #include <algorithm>
+#include <climits>
+
+// The int nearest to a wider value.
+constexpr int SaturateToInt(long long v) {
+  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+constexpr int SaturatingAdd(int a, int b) {
+  return SaturateToInt(static_cast<long long>(a) + b);
+}
+constexpr int SaturatingSub(int a, int b) {
+  return SaturateToInt(static_cast<long long>(a) - b);
+}
 
 struct TPoint {
   int x = 0;
@@ -32,8 +47,8 @@ struct TRect {
   constexpr TRect(TPoint topLeft, TPoint bottomRight)
       : Left(topLeft.x), Top(topLeft.y), Right(bottomRight.x), Bottom(bottomRight.y) {}
 
-  constexpr int Width() const { return Right - Left; }
-  constexpr int Height() const { return Bottom - Top; }
+  constexpr int Width() const { return SaturatingSub(Right, Left); }
+  constexpr int Height() const { return SaturatingSub(Bottom, Top); }
   constexpr TPoint TopLeft() const { return {Left, Top}; }
   constexpr TPoint BottomRight() const { return {Right, Bottom}; }
   constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
@@ -46,7 +61,8 @@ struct TRect {
             std::max(Top, Bottom)};
   }
   constexpr TRect Offset(int dx, int dy) const {
-    return {Left + dx, Top + dy, Right + dx, Bottom + dy};
+    return {SaturatingAdd(Left, dx), SaturatingAdd(Top, dy), SaturatingAdd(Right, dx),
+            SaturatingAdd(Bottom, dy)};
   }
   // Intersection; empty rectangles intersect to an empty rectangle.
   constexpr TRect Intersect(const TRect& o) const {
@@ -64,5 +80,5 @@ constexpr TRect Rect(int l, int t, int r, int b) {
   return {l, t, r, b};
 }
 constexpr TRect Bounds(int left, int top, int width, int height) {
-  return {left, top, left + width, top + height};
+  return {left, top, SaturatingAdd(left, width), SaturatingAdd(top, height)};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/controls/TControl.h"
+
 namespace glyphs {
 
 TSize CellSize(const TBitmap* Glyph, int NumGlyphs) {
@@ -62,6 +64,10 @@ void DrawCell(TCanvas* Canvas, TBitmap* Glyph, int NumGlyphs, TButtonState State
 
 Placement Place(const TRect& Client, TSize GlyphSize, TSize TextSize, TButtonLayout Layout,
                 int Margin, int Spacing) {
+  // A gap wider than the largest control only moves the glyph out of sight; bounding it keeps
+  // the sums below within int.
+  Margin = std::min(Margin, kMaxControlSize);
+  Spacing = std::min(Spacing, kMaxControlSize);
   const bool horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
   const int clientAlong = horizontal ? Client.Width() : Client.Height();
   const int glyphAlong = horizontal ? GlyphSize.cx : GlyphSize.cy;

@@ -6,9 +6,10 @@
 #include "platform/controls/TControl.h"
 #include "platform/stdctrls/ClassicLook.h"
 
+// Ranges and offsets are worked out in 64 bits: Min and Max may be any ints.
 int TScrollBarModel::MaxPos() const {
-  const int m = Page > 0 ? Max - Page + 1 : Max;
-  return std::max(Min, m);
+  const long long m = Page > 0 ? static_cast<long long>(Max) - Page + 1 : Max;
+  return static_cast<int>(std::max<long long>(Min, m));
 }
 
 int TScrollBarModel::ClampPos(int Value) const {
@@ -27,7 +28,7 @@ bool TScrollBarModel::HasThumb() const {
 
 int TScrollBarModel::ThumbLength() const {
   const int track = TrackLength();
-  const int range = Max - Min + 1;
+  const long long range = static_cast<long long>(Max) - Min + 1;
   int len = Vertical ? Bounds.Width() : Bounds.Height();
   if (Page > 0) len = static_cast<int>(static_cast<long long>(track) * Page / range);
   return std::clamp(len, std::min(kMinThumb, track), track);
@@ -35,18 +36,18 @@ int TScrollBarModel::ThumbLength() const {
 
 int TScrollBarModel::ThumbOffset(int Position) const {
   const int free = TrackLength() - ThumbLength();
-  const int span = MaxPos() - Min;
+  const long long span = static_cast<long long>(MaxPos()) - Min;
   if (span <= 0 || free <= 0) return 0;
-  return static_cast<int>(static_cast<long long>(ClampPos(Position) - Min) * free / span);
+  return static_cast<int>((static_cast<long long>(ClampPos(Position)) - Min) * free / span);
 }
 
 int TScrollBarModel::PosFromOffset(int Offset) const {
   const int free = TrackLength() - ThumbLength();
-  const int span = MaxPos() - Min;
+  const long long span = static_cast<long long>(MaxPos()) - Min;
   if (free <= 0) return Min;
   const long long off = std::clamp(Offset, 0, free);
   // Rounded to the nearest position so that a thumb dragged back lands where it started.
-  return ClampPos(Min + static_cast<int>((off * span + free / 2) / free));
+  return ClampPos(SaturateToInt(Min + (off * span + free / 2) / free));
 }
 
 TRect TScrollBarModel::PartRect(Part P) const {
@@ -116,13 +117,13 @@ void TScrollBarModel::FillScrollInfo(TScrollInfo& Info) const {
 std::optional<int> ScrollTarget(int Code, int Pos, const TScrollSteps& Steps) {
   switch (Code) {
     case SB_LINEUP:
-      return Steps.Current - Steps.Line;
+      return SaturatingSub(Steps.Current, Steps.Line);
     case SB_LINEDOWN:
-      return Steps.Current + Steps.Line;
+      return SaturatingAdd(Steps.Current, Steps.Line);
     case SB_PAGEUP:
-      return Steps.Current - Steps.Page;
+      return SaturatingSub(Steps.Current, Steps.Page);
     case SB_PAGEDOWN:
-      return Steps.Current + Steps.Page;
+      return SaturatingAdd(Steps.Current, Steps.Page);
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
       return Pos;

@@ -55,8 +55,9 @@ void TCustomPanel::SetBevelOuter(TPanelBevel Value) {
   Invalidate();
 }
 
+// Borders and bevels wider than the largest control look the same as one that wide.
 void TCustomPanel::SetBevelWidth(int Value) {
-  Value = std::max(1, Value);
+  Value = std::clamp(Value, 1, kMaxControlSize);
   if (FBevelWidth == Value) return;
   FBevelWidth = Value;
   Realign();
@@ -64,7 +65,7 @@ void TCustomPanel::SetBevelWidth(int Value) {
 }
 
 void TCustomPanel::SetBorderWidth(int Value) {
-  Value = std::max(0, Value);
+  Value = std::clamp(Value, 0, kMaxControlSize);
   if (FBorderWidth == Value) return;
   FBorderWidth = Value;
   Realign();

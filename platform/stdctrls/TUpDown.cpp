@@ -104,9 +104,11 @@ void TCustomUpDown::Step(TUDBtnType Button) {
   const int hi = std::max(FMin, FMax);
   // A range given backwards (Min above Max) turns the arrows round.
   const bool up = (Button == btNext) == (FMin <= FMax);
-  int value = FPosition + (up ? FIncrement : -FIncrement);
-  if (value > hi) value = FWrap ? lo : hi;
-  if (value < lo) value = FWrap ? hi : lo;
+  long long next =
+      static_cast<long long>(FPosition) + (up ? 1 : -1) * static_cast<long long>(FIncrement);
+  if (next > hi) next = FWrap ? lo : hi;
+  if (next < lo) next = FWrap ? hi : lo;
+  const int value = static_cast<int>(next);
   if (value != FPosition &&
       CanChange(static_cast<short>(value), Button == btNext ? updUp : updDown)) {
     FPosition = value;

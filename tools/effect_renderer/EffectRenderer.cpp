@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    TEffectStage stage(o.Width, o.Height, o.Type, o.Steps);
+    TEffectStage stage(o.Width, o.Height, o.Type, o.Steps, !o.Regions);
     Application->SetQuitAfter(o.QuitAfterMs);
     if (stage.Trevalo()->Steps() != o.Steps)
       std::fprintf(stderr, "trevalo-render: steps %d clamped to %d\n", o.Steps,

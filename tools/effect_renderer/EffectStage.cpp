@@ -25,10 +25,11 @@ std::string RegionLines(const TTick& tick) {
   return line;
 }
 
-TEffectStage::TEffectStage(int width, int height, int typ, int steps) {
+TEffectStage::TEffectStage(int width, int height, int typ, int steps, bool Pixels) {
   auto headless = std::make_unique<backend::HeadlessBackend>();
   FBackend = headless.get();
   FBackend->SetScreenSize(width, height);
+  FBackend->SetShowsPixels(Pixels);
   backend::SetBackend(std::move(headless));
   Application->Initialize();
 

@@ -29,7 +29,9 @@ std::string RegionLines(const TTick& tick);
 
 class TEffectStage {
  public:
-  TEffectStage(int width, int height, int typ, int steps);
+  // Without Pixels the screen follows only the windows' shapes (ShowsPixels): nothing is
+  // painted and no picture of the stage's size is allocated, as --regions needs.
+  TEffectStage(int width, int height, int typ, int steps, bool Pixels = true);
   ~TEffectStage();
   TEffectStage(const TEffectStage&) = delete;
   TEffectStage& operator=(const TEffectStage&) = delete;

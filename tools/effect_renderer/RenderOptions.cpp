@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/controls/TControl.h"
+
 namespace render {
 
 const char* const kRenderUsage =
@@ -11,7 +13,7 @@ const char* const kRenderUsage =
     "                      (--out DIR | --sheet FILE.png [--frame n] | --regions)\n"
     "  --type N        effect type 1..54, or 0 for a random one per run (default 0)\n"
     "  --steps S       frames of a show run; the component clamps it to 5..200 (default 100)\n"
-    "  --size WxH      the form's outer size in pixels (default 670x407)\n"
+    "  --size WxH      the form's outer size in pixels, at most 16384x16384 (default 670x407)\n"
     "  --close         also play the close run after the show run\n"
     "  --out DIR       one PNG per frame and run.png, an animated PNG of the whole run\n"
     "  --sheet FILE    a contact sheet of all 54 types at frame n of their show runs\n"
@@ -51,6 +53,10 @@ void ParseSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos || !ParseInt(text.substr(0, x), w) ||
       !ParseInt(text.substr(x + 1), h) || w <= 0 || h <= 0)
     throw EUsageError("--size needs two positive whole numbers as WxH, not \"" + text + "\"");
+  // A form is at most kMaxControlSize a side; a larger stage would only be clamped.
+  if (w > kMaxControlSize || h > kMaxControlSize)
+    throw EUsageError("--size is at most " + std::to_string(kMaxControlSize) + "x" +
+                      std::to_string(kMaxControlSize) + ", not \"" + text + "\"");
   width = w;
   height = h;
 }

@@ -153,8 +153,8 @@ void HeadlessBackend::SetShape(WindowId window, const Shape& shape) {
 void HeadlessBackend::Present(WindowId window, const PixelView& view, const Box& /*damage*/) {
   Window* w = Find(window);
   // A view whose rows overlap (stride below width) is not a frame: keep the last good one.
-  if (w == nullptr || view.pixels == nullptr || view.width <= 0 || view.height <= 0 ||
-      view.stride < view.width) {
+  if (w == nullptr || !FShowsPixels || view.pixels == nullptr || view.width <= 0 ||
+      view.height <= 0 || view.stride < view.width) {
     return;
   }
   auto copy = std::make_shared<Image>(view.width, view.height);

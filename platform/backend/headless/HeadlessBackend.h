@@ -166,6 +166,11 @@ class HeadlessBackend final : public Backend {
   const CursorImage* RegisteredCursor(CursorId cursor) const;  // null for a standard cursor
   const std::vector<std::string>& OpenedAddresses() const { return FOpened; }
 
+  // Off: presented pixels are dropped and windows show as empty; shapes, input and the clock
+  // work as before (ShowsPixels).
+  void SetShowsPixels(bool on) { FShowsPixels = on; }
+  bool ShowsPixels() const override { return FShowsPixels; }
+
   // --- Recorder ---
   void SetRecording(bool on) { FRecording = on; }
   bool Recording() const { return FRecording; }
@@ -225,6 +230,7 @@ class HeadlessBackend final : public Backend {
   std::vector<std::string> FOpened;
   bool FClickToFocus = true;
   bool FRecording = false;
+  bool FShowsPixels = true;
   std::vector<RecordedFrame> FFrames;
 
   // Shared with other threads.

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/TWindowSurface.h"
+#include "platform/forms/Forms.h"
+#include "platform/graphics/TBitmap.h"
 #include "tests/support/ExpectThrow.h"
 #include "tools/effect_renderer/ContactSheet.h"
 #include "tools/effect_renderer/EffectStage.h"
@@ -51,6 +54,8 @@ TEST(RenderOptions, BadArgumentsAreNamed) {
       {{"--size", "10x-3", "--regions"}, "--size"},
       {{"--size", "10x3x", "--regions"}, "--size"},
       {{"--size", "+10x3", "--regions"}, "--size"},
+      {{"--size", "16385x10", "--regions"}, "--size is at most 16384x16384, not \"16385x10\""},
+      {{"--size", "32768x32768", "--regions"}, "--size is at most 16384x16384"},
       {{"--steps", "1e3", "--regions"}, "--steps"},
       {{"--frame", "0", "--sheet", "a.png"}, "--frame"},
       {{"--bogus"}, "--bogus"},
@@ -108,6 +113,27 @@ TEST(EffectStage, RegionLinesOfAWholeShowAndCloseRun) {
             "close 2 0,0,40,9 0,9,12,21 28,9,40,21 0,21,40,30\n"
             "close 4 0,0,40,3 0,3,4,27 36,3,40,27 0,27,40,30\n"
             "close 6 -4,-3,44,0 -4,0,0,30 40,0,44,30 -4,30,44,33\n");
+}
+
+// The regions depend on nothing but the form's size: a stage whose screen shows no pixels gives
+// the same lines, and its form keeps no picture of its size.
+TEST(EffectStage, RegionsWithoutPixelsAreTheSameAndAllocateNoPicture) {
+  for (int type = 1; type <= trevalo::kTypeCount; ++type) {
+    SCOPED_TRACE(type);
+    std::string with, without;
+    for (bool pixels : {true, false}) {
+      TEffectStage stage(120, 90, type, 10, pixels);
+      std::string& text = pixels ? with : without;
+      stage.OnTick = [&](const TTick& tick) { text += RegionLines(tick); };
+      stage.PlayShow();
+      stage.PlayClose();
+      ASSERT_EQ(Screen->FormCount(), 1);
+      const TBitmap* buffer = Screen->Forms(0)->Surface()->Buffer();
+      EXPECT_EQ(buffer->Width() * buffer->Height(), pixels ? 120 * 90 : 1);
+    }
+    EXPECT_FALSE(with.empty());
+    EXPECT_EQ(without, with);
+  }
 }
 
 TEST(EffectStage, EmptyRegionsAndTheFrameNumberBeforeAnEndRule) {
