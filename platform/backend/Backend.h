@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,13 @@ struct WindowParams {
   WindowId transient_for = 0;                    // the owner window of a modal form
 };
 
+// A paste that began and could not be completed: the owner stopped sending, sent more than a
+// paste takes, or sent something that is not text. what() says which, in one line.
+class ClipboardError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -174,6 +182,8 @@ class Backend {
 
   // Desktop services.
   virtual void SetClipboardText(const std::string& text) = 0;  // 8-bit Windows-1252 text
+  // The text on the clipboard, "" when there is none or its owner offers no text in time;
+  // ClipboardError when a transfer began and cannot be completed.
   virtual std::string GetClipboardText() = 0;
   // Hands an address or file to the desktop's opener; never blocks, fails silently (one line
   // on standard error).

@@ -3,7 +3,19 @@
 #include "platform/backend/Backend.h"
 
 AnsiString TClipboard::AsText() const {
-  return backend::CurrentBackend().GetClipboardText();
+  try {
+    return backend::CurrentBackend().GetClipboardText();
+  } catch (const backend::ClipboardError& e) {
+    throw EClipboardError(AnsiString("Cannot paste: ") + e.what());
+  }
+}
+
+bool TClipboard::HasText() const {
+  try {
+    return !AsText().empty();
+  } catch (const EClipboardError&) {
+    return false;
+  }
 }
 
 void TClipboard::SetAsText(const AnsiString& Value) {

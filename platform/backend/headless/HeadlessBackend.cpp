@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace backend {
 
@@ -279,6 +280,11 @@ CursorId HeadlessBackend::WindowCursor(WindowId window) const {
 int HeadlessBackend::PresentCount(WindowId window) const {
   const Window* w = Find(window);
   return w ? w->presents : 0;
+}
+
+std::string HeadlessBackend::GetClipboardText() {
+  if (!FPasteFailure.empty()) throw ClipboardError(std::exchange(FPasteFailure, std::string()));
+  return FClipboard;
 }
 
 void HeadlessBackend::SetScreenSize(int width, int height) {

@@ -102,7 +102,9 @@ class HeadlessBackend final : public Backend {
   bool InputCanArrive() const override;
 
   void SetClipboardText(const std::string& text) override { FClipboard = text; }
-  std::string GetClipboardText() override { return FClipboard; }
+  std::string GetClipboardText() override;
+  // The next paste fails as one from a broken owner would: ClipboardError with Reason.
+  void FailNextPaste(std::string Reason) { FPasteFailure = std::move(Reason); }
   void OpenAddress(const std::string& target) override { FOpened.push_back(target); }
 
   // --- Screen and clock ---
@@ -227,6 +229,7 @@ class HeadlessBackend final : public Backend {
   std::optional<MoveDrag> FMoveDrag;
   std::vector<CursorImage> FCursors;
   std::string FClipboard;
+  std::string FPasteFailure;
   std::vector<std::string> FOpened;
   bool FClickToFocus = true;
   bool FRecording = false;

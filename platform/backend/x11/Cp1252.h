@@ -19,5 +19,7 @@ std::string Utf8ToCp1252(const std::string& text);
 // Characters outside ISO 8859-1 become '?'.
 std::string Cp1252ToLatin1(const std::string& text);
 std::string Latin1ToCp1252(const std::string& text);
+// Text with the line ends X clients expect: CR LF and a lone CR become LF.
+std::string LfLineEnds(const std::string& text);
 
 }  // namespace backend::x11

@@ -161,6 +161,7 @@ void X11Backend::InternAtoms() {
       {&A::clipboard_manager, "CLIPBOARD_MANAGER"},
       {&A::save_targets, "SAVE_TARGETS"},
       {&A::transfer, "TREVALO_TRANSFER"},
+      {&A::time_probe, "TREVALO_TIMESTAMP"},
       {&A::atom_pair, "ATOM_PAIR"},
   };
   constexpr int kCount = sizeof kNames / sizeof kNames[0];
@@ -417,12 +418,23 @@ unsigned long X11Backend::ServerTime() {
   return FLastTime != 0 ? FLastTime : FreshServerTime();
 }
 
-// The server's current time, read from a property change on the utility window. Selection
-// ownership needs it: the latest event may be older than another client's claim.
+// The server's current time, read from the change of a property of our own that nothing else
+// writes (an empty append to it, always of the same type, cannot fail). Selection ownership
+// needs it: the latest event may be older than another client's claim. When the server does
+// not answer in time, the time of the latest event stands in (or CurrentTime before any).
 unsigned long X11Backend::FreshServerTime() {
-  XChangeProperty(FDisplay, FUtility, FAtom.transfer, XA_STRING, 8, PropModeAppend, nullptr, 0);
+  XChangeProperty(FDisplay, FUtility, FAtom.time_probe, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+  struct Match {
+    ::Window window;
+    Atom atom;
+  } match{FUtility, FAtom.time_probe};
+  auto predicate = [](::Display*, XEvent* e, XPointer arg) -> Bool {
+    const auto* m = reinterpret_cast<const Match*>(arg);
+    return e->type == PropertyNotify && e->xproperty.window == m->window &&
+           e->xproperty.atom == m->atom;
+  };
   XEvent xe;
-  XWindowEvent(FDisplay, FUtility, PropertyChangeMask, &xe);
+  if (!WaitForEvent(xe, predicate, &match, NowMs() + kClipboardTimeoutMs)) return FLastTime;
   FLastTime = std::max(FLastTime, static_cast<unsigned long>(xe.xproperty.time));
   return xe.xproperty.time;
 }

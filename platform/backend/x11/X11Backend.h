@@ -35,7 +35,12 @@ struct FrameImageDeleter {
 
 class X11Backend final : public Backend {
  public:
+  // How long the owner of the clipboard may take to answer a request, and to send each piece of
+  // an incremental answer, however long the whole takes.
   static constexpr int kClipboardTimeoutMs = 1000;
+  // The largest text a paste takes: more than a memo is for, far less than memory. A larger
+  // answer fails the paste (ClipboardError) before it is read.
+  static constexpr std::size_t kMaxClipboardBytes = std::size_t(64) << 20;
 
   // Opens the display named by DISPLAY; throws std::runtime_error when it cannot.
   X11Backend();
@@ -168,9 +173,17 @@ class X11Backend final : public Backend {
   void AnswerSelectionRequest(_XEvent& xe);
   bool WriteTarget(XId requestor, XId target, XId property);
   bool WriteMultiple(XId requestor, XId property);
-  bool ConvertSelection(XId target, std::string& data, XId& type);
-  bool WaitForSelectionNotify(_XEvent& xe, std::int64_t deadline);
-  bool ReadIncremental(XId property, std::string& data, std::int64_t deadline);
+  struct TransferPiece {
+    XId type = 0;
+    int format = 0;
+    std::string bytes;  // format 8 only
+  };
+  // Xlib's event predicate: Bool (*)(Display*, XEvent*, XPointer).
+  using EventPredicate = int (*)(_XDisplay*, _XEvent*, char*);
+  bool ConvertSelection(XId target, std::string& data, XId& type);  // X11Paste.cpp
+  TransferPiece TakeTransferProperty(std::size_t Limit);
+  void ReadIncremental(XId target, std::string& data);
+  bool WaitForEvent(_XEvent& xe, EventPredicate Matches, void* Arg, std::int64_t Deadline);
   void HandOverToClipboardManager();
   bool HandleSelectionEvent(_XEvent& xe);
 
@@ -213,7 +226,7 @@ class X11Backend final : public Backend {
         net_wm_moveresize, net_supported, net_supporting_wm_check, net_active_window,
         net_wm_window_type, net_wm_window_type_normal, net_wm_window_type_dialog, net_wm_pid,
         utf8_string, string, text, targets, timestamp, multiple, incr, clipboard, clipboard_manager,
-        save_targets, transfer, atom_pair;
+        save_targets, transfer, time_probe, atom_pair;
   } FAtom{};
 };
 

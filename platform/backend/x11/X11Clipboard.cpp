@@ -1,13 +1,13 @@
-// The CLIPBOARD selection of the X11 backend: the hidden utility window owns it while the
-// program offers text, answers other clients' requests, asks the owner for text, and hands the
-// text to a clipboard manager at exit so that it outlives the program.
+// The CLIPBOARD selection of the X11 backend, as its owner: the hidden utility window owns it
+// while the program offers text, answers other clients' requests (with LF line ends, as X
+// clients expect), and hands the text to a clipboard manager at exit so that it outlives the
+// program. Reading another owner's text is in X11Paste.cpp.
 #include "platform/backend/x11/Cp1252.h"
 #include "platform/backend/x11/X11Backend.h"
 #include "platform/backend/x11/XlibShadowed.h"
 
 #include <poll.h>
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 // Xlib last: its macros would break the headers above.
@@ -39,105 +39,6 @@ void X11Backend::SetClipboardText(const std::string& text) {
   FOwnerTime = FreshServerTime();
   XSetSelectionOwner(FDisplay, FAtom.clipboard, FUtility, FOwnerTime);
   FOwnsClipboard = XGetSelectionOwner(FDisplay, FAtom.clipboard) == FUtility;
-}
-
-std::string X11Backend::GetClipboardText() {
-  const ::Window owner = XGetSelectionOwner(FDisplay, FAtom.clipboard);
-  if (owner == None) return {};
-  if (owner == FUtility) return FClipboardText;
-  std::string data;
-  Atom type = None;
-  if (ConvertSelection(FAtom.utf8_string, data, type) && type == FAtom.utf8_string) {
-    return Utf8ToCp1252(data);
-  }
-  if (ConvertSelection(FAtom.string, data, type) && type == FAtom.string) {
-    return Latin1ToCp1252(data);
-  }
-  return {};
-}
-
-// Asks the owner to convert CLIPBOARD to `target` into our transfer property and reads the
-// answer; other events stay queued for the loop meanwhile.
-bool X11Backend::ConvertSelection(XId target, std::string& data, XId& type) {
-  data.clear();
-  XDeleteProperty(FDisplay, FUtility, FAtom.transfer);
-  XConvertSelection(FDisplay, FAtom.clipboard, target, FAtom.transfer, FUtility, FreshServerTime());
-  const std::int64_t deadline = NowMs() + kClipboardTimeoutMs;
-  XEvent xe;
-  if (!WaitForSelectionNotify(xe, deadline) || xe.xselection.property == None) return false;
-
-  Atom actual = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* bytes = nullptr;
-  if (XGetWindowProperty(FDisplay, FUtility, FAtom.transfer, 0, 0x1FFFFFFF, True, AnyPropertyType,
-                         &actual, &format, &count, &after, &bytes) != Success) {
-    return false;
-  }
-  if (actual == FAtom.incr) {
-    if (bytes != nullptr) XFree(bytes);
-    // The answer comes in pieces; deleting the property (done above) asked for the first.
-    if (!ReadIncremental(FAtom.transfer, data, deadline)) return false;
-    type = target;
-    return true;
-  }
-  if (bytes != nullptr && format == 8) data.assign(reinterpret_cast<char*>(bytes), count);
-  if (bytes != nullptr) XFree(bytes);
-  type = actual;
-  return format == 8;
-}
-
-bool X11Backend::WaitForSelectionNotify(XEvent& xe, std::int64_t deadline) {
-  struct Match {
-    ::Window window;
-    Atom selection;
-  } match{FUtility, FAtom.clipboard};
-  auto predicate = [](::Display*, XEvent* e, XPointer arg) -> Bool {
-    const auto* m = reinterpret_cast<const Match*>(arg);
-    return e->type == SelectionNotify && e->xselection.requestor == m->window &&
-           e->xselection.selection == m->selection;
-  };
-  for (;;) {
-    if (XCheckIfEvent(FDisplay, &xe, predicate, reinterpret_cast<XPointer>(&match))) return true;
-    const std::int64_t left = deadline - NowMs();
-    if (left <= 0) return false;
-    XFlush(FDisplay);
-    pollfd fd{ConnectionNumber(FDisplay), POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(left)) < 0 && errno != EINTR) return false;
-    XEventsQueued(FDisplay, QueuedAfterReading);
-  }
-}
-
-// Reads an INCR transfer: each new value of the property is the next piece, an empty one ends.
-bool X11Backend::ReadIncremental(XId property, std::string& data, std::int64_t deadline) {
-  for (;;) {
-    XEvent xe;
-    bool got = false;
-    while (!got) {
-      if (XCheckTypedWindowEvent(FDisplay, FUtility, PropertyNotify, &xe)) {
-        got = xe.xproperty.atom == property && xe.xproperty.state == PropertyNewValue;
-        continue;
-      }
-      const std::int64_t left = deadline - NowMs();
-      if (left <= 0) return false;
-      pollfd fd{ConnectionNumber(FDisplay), POLLIN, 0};
-      poll(&fd, 1, static_cast<int>(left));
-      XEventsQueued(FDisplay, QueuedAfterReading);
-    }
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* bytes = nullptr;
-    if (XGetWindowProperty(FDisplay, FUtility, property, 0, 0x1FFFFFFF, True, AnyPropertyType,
-                           &actual, &format, &count, &after, &bytes) != Success) {
-      return false;
-    }
-    if (bytes != nullptr) {
-      data.append(reinterpret_cast<char*>(bytes), count);
-      XFree(bytes);
-    }
-    if (count == 0) return true;
-  }
 }
 
 // Selection traffic never reaches the program as events.
@@ -182,10 +83,10 @@ bool X11Backend::WriteTarget(XId requestor, XId target, XId property) {
     const long time = static_cast<long>(FOwnerTime);
     put(XA_INTEGER, 32, &time, 1);
   } else if (target == FAtom.utf8_string && FClipboardText.size() * 3 < limit) {
-    const std::string utf8 = Cp1252ToUtf8(FClipboardText);
+    const std::string utf8 = Cp1252ToUtf8(LfLineEnds(FClipboardText));
     put(FAtom.utf8_string, 8, utf8.data(), utf8.size());
   } else if ((target == FAtom.string || target == FAtom.text) && FClipboardText.size() < limit) {
-    const std::string latin1 = Cp1252ToLatin1(FClipboardText);
+    const std::string latin1 = Cp1252ToLatin1(LfLineEnds(FClipboardText));
     put(FAtom.string, 8, latin1.data(), latin1.size());
   } else {
     return false;

@@ -127,6 +127,23 @@ TEST_F(MemoTest, ReadOnlyMemoNavigatesButDoesNotEdit) {
   EXPECT_EQ(hb->GetClipboardText(), before);
 }
 
+// Text from other programs comes with LF line ends and becomes the memo's lines; a paste that
+// fails leaves the memo as it was and says why in one line.
+TEST_F(MemoTest, PastesTakeLfLineEndsAndAFailedPasteChangesNothing) {
+  memo->SetFocus();
+  hb->SetClipboardText("one\ntwo\n");
+  Key('V', backend::kControl);
+  EXPECT_EQ(memo->Text(), "one\r\ntwo\r\n");
+  memo->SelectAll();
+  hb->FailNextPaste("the text on the clipboard is larger than 64 MiB");
+  Key('V', backend::kControl);
+  EXPECT_EQ(memo->Text(), "one\r\ntwo\r\n");
+  EXPECT_EQ(memo->SelLength(), static_cast<int>(memo->Text().size()));
+  EXPECT_EQ(
+      Application->ShownErrors(),
+      (std::vector<AnsiString>{"Cannot paste: the text on the clipboard is larger than 64 MiB"}));
+}
+
 TEST_F(MemoTest, WordWrapMakesRowsAndOffKeepsLines) {
   memo->SetText("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
   memo->SetWordWrap(true);

@@ -8,6 +8,9 @@
 
 #include "tests/platform/x11/X11TestSupport.h"
 
+// Xlib last, the owner helper with it: their macros would break the headers above.
+#include "tests/platform/x11/SelectionOwner.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -35,60 +38,6 @@ class LoopThread {
   std::atomic<bool> FStop{false};
   std::thread FThread;
 };
-
-// A plain client on its own connection and thread that owns a selection and calls `serve` for
-// each request until stopped.
-class RawSelectionOwner {
- public:
-  using Serve = std::function<void(::Display*, XSelectionRequestEvent&)>;
-  RawSelectionOwner(const char* selection, Serve serve) : FServe(std::move(serve)) {
-    FDisplay = XOpenDisplay(nullptr);
-    FWindow = XCreateSimpleWindow(FDisplay, DefaultRootWindow(FDisplay), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(FDisplay, FWindow, PropertyChangeMask);
-    FSelection = XInternAtom(FDisplay, selection, False);
-    XSetSelectionOwner(FDisplay, FSelection, FWindow, CurrentTime);
-    XSync(FDisplay, False);
-    FThread = std::thread([this] { Run(); });
-  }
-  ~RawSelectionOwner() {
-    FStop = true;
-    FThread.join();
-    XCloseDisplay(FDisplay);
-  }
-  ::Display* Display() const { return FDisplay; }
-  ::Window Window() const { return FWindow; }
-
- private:
-  void Run() {
-    while (!FStop) {
-      while (XPending(FDisplay) > 0) {
-        XEvent xe;
-        XNextEvent(FDisplay, &xe);
-        if (xe.type == SelectionRequest) FServe(FDisplay, xe.xselectionrequest);
-      }
-      pollfd fd{ConnectionNumber(FDisplay), POLLIN, 0};
-      poll(&fd, 1, 20);
-    }
-  }
-  ::Display* FDisplay;
-  ::Window FWindow;
-  Atom FSelection;
-  Serve FServe;
-  std::atomic<bool> FStop{false};
-  std::thread FThread;
-};
-
-void Reply(::Display* d, const XSelectionRequestEvent& req, Atom property) {
-  XEvent reply{};
-  reply.xselection.type = SelectionNotify;
-  reply.xselection.requestor = req.requestor;
-  reply.xselection.selection = req.selection;
-  reply.xselection.target = req.target;
-  reply.xselection.property = property;
-  reply.xselection.time = req.time;
-  XSendEvent(d, req.requestor, False, NoEventMask, &reply);
-  XFlush(d);
-}
 
 // Asks the current CLIPBOARD owner for `target` from the raw connection while the backend's
 // loop runs; returns the property's type and bytes.
@@ -159,6 +108,17 @@ TEST_F(X11ClipboardTest, OffersUtf8AndLatin1ToOtherClients) {
   EXPECT_EQ(type, None);
 }
 
+// Other clients get LF line ends; the text we hold (and paste ourselves) keeps its own.
+TEST_F(X11ClipboardTest, OffersTextWithLfLineEnds) {
+  FBackend->SetClipboardText("dos\r\nmac\runix\n\r\n\xE9\r");
+  for (const char* target : {"UTF8_STRING", "STRING"}) {
+    const std::string bytes = RawConvert(FRaw, *FBackend, target).second;
+    EXPECT_EQ(bytes, target[0] == 'U' ? "dos\nmac\nunix\n\n\xC3\xA9\n" : "dos\nmac\nunix\n\n\xE9\n")
+        << target;
+  }
+  EXPECT_EQ(FBackend->GetClipboardText(), "dos\r\nmac\runix\n\r\n\xE9\r");
+}
+
 TEST_F(X11ClipboardTest, ReadsWhatOtherClientsOffer) {
   struct Case {
     const char* offered_type;
@@ -226,8 +186,8 @@ TEST_F(X11ClipboardTest, TextIsHandedToTheClipboardManagerAtExit) {
       pollfd fd{ConnectionNumber(d), POLLIN, 0};
       poll(&fd, 1, 10);
     }
+    done = true;  // before the reply, which lets the backend's destructor return
     Reply(d, req, req.property);
-    done = true;
   });
   FBackend->SetClipboardText("kept \x80");
   FBackend.reset();
