@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
 #include "platform/graphics/Apng.h"
 #include "platform/graphics/Png.h"
+#include "platform/rtl/FileIO.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ backend::Box RecordedArea(const std::vector<backend::RecordedFrame>& Frames, int
 
 TDemoFrameFiles WriteDemoFrames(const std::vector<backend::RecordedFrame>& Frames,
                                 const std::vector<TDemoStill>& Stills, const AnsiString& Dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(Dir, ec);
-  if (ec) throw EFCreateError("Cannot create folder \"" + Dir + "\": " + ec.message());
+  CreateFolders(Dir);
   TDemoFrameFiles files;
   if (Frames.empty()) return files;
 

@@ -11,20 +11,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <new>
 #include <random>
 
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
 constexpr int kMaxLinkHops = 40;  // as the kernel allows when it resolves a path
-
-[[noreturn]] void RaiseOpenError(const AnsiString& name, const AnsiString& reason) {
-  throw EFOpenError("Cannot open file \"" + name + "\": " + reason);
-}
-
-[[noreturn]] void RaiseCreateError(const AnsiString& name, const AnsiString& reason) {
-  throw EFCreateError("Cannot create file \"" + name + "\": " + reason);
-}
 
 AnsiString Reason(int error) {
   return std::strerror(error);
@@ -62,12 +56,12 @@ AnsiString FolderOf(const AnsiString& path) {
 // --- reading ----------------------------------------------------------------------------------
 
 void CheckRegular(const AnsiString& name, const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) RaiseOpenError(name, Reason(EISDIR));
-  if (!S_ISREG(st.st_mode)) RaiseOpenError(name, kNotRegular);
+  if (S_ISDIR(st.st_mode)) RaiseFileOpenError(name, Reason(EISDIR));
+  if (!S_ISREG(st.st_mode)) RaiseFileOpenError(name, kNotRegular);
 }
 
 [[noreturn]] void RaiseTooLarge(const AnsiString& name, std::uint64_t limit) {
-  RaiseOpenError(name, "file too large (the limit is " + SizeText(limit) + ")");
+  RaiseFileOpenError(name, "file too large (the limit is " + SizeText(limit) + ")");
 }
 
 // --- replacing ---------------------------------------------------------------------------------
@@ -178,53 +172,71 @@ int WriteAndRename(const AnsiString& target, const AnsiString& tempName, FileDes
 
 }  // namespace
 
+void RaiseFileOpenError(const AnsiString& FileName, const AnsiString& Reason) {
+  throw EFOpenError("Cannot open file \"" + FileName + "\": " + Reason);
+}
+
+void RaiseFileCreateError(const AnsiString& FileName, const AnsiString& Reason) {
+  throw EFCreateError("Cannot create file \"" + FileName + "\": " + Reason);
+}
+
+void CreateFolders(const AnsiString& FolderName) {
+  std::error_code ec;
+  std::filesystem::create_directories(FolderName, ec);
+  if (ec) throw EFCreateError("Cannot create folder \"" + FolderName + "\": " + ec.message());
+}
+
 AnsiString ReadRegularFile(const AnsiString& FileName, std::uint64_t MaxBytes) {
   // A stat before the open keeps devices from being opened at all; the check on the open file
   // settles it.
   struct stat st {};
-  if (::stat(FileName.c_str(), &st) != 0) RaiseOpenError(FileName, Reason(errno));
+  if (::stat(FileName.c_str(), &st) != 0) RaiseFileOpenError(FileName, Reason(errno));
   CheckRegular(FileName, st);
   FileDescriptor file{::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  if (file.fd < 0) RaiseOpenError(FileName, Reason(errno));
-  if (::fstat(file.fd, &st) != 0) RaiseOpenError(FileName, Reason(errno));
+  if (file.fd < 0) RaiseFileOpenError(FileName, Reason(errno));
+  if (::fstat(file.fd, &st) != 0) RaiseFileOpenError(FileName, Reason(errno));
   CheckRegular(FileName, st);
   if (static_cast<std::uint64_t>(st.st_size) > MaxBytes) RaiseTooLarge(FileName, MaxBytes);
   AnsiString bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) RaiseOpenError(FileName, Reason(errno));
-    if (n == 0) return bytes;
-    // The file may grow while it is read.
-    if (bytes.size() + static_cast<size_t>(n) > MaxBytes) RaiseTooLarge(FileName, MaxBytes);
-    bytes.append(buffer, static_cast<size_t>(n));
+  try {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) RaiseFileOpenError(FileName, Reason(errno));
+      if (n == 0) return bytes;
+      // The file may grow while it is read.
+      if (bytes.size() + static_cast<size_t>(n) > MaxBytes) RaiseTooLarge(FileName, MaxBytes);
+      bytes.append(buffer, static_cast<size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    RaiseFileOpenError(FileName, Reason(ENOMEM));
   }
 }
 
 void ReplaceFile(const AnsiString& FileName, std::string_view Bytes) {
-  if (FileName.empty()) RaiseCreateError(FileName, Reason(ENOENT));
+  if (FileName.empty()) RaiseFileCreateError(FileName, Reason(ENOENT));
   AnsiString target;
   if (const int error = ResolveLinks(FileName, target); error != 0)
-    RaiseCreateError(FileName, Reason(error));
+    RaiseFileCreateError(FileName, Reason(error));
   struct stat old {};
   bool exists = false;
   if (const AnsiString refusal = RefusalOf(target, old, exists); !refusal.empty())
-    RaiseCreateError(FileName, refusal);
+    RaiseFileCreateError(FileName, refusal);
 
   AnsiString tempName;
   int error = 0;
   FileDescriptor temp{CreateTemporary(target, tempName, error)};
-  if (temp.fd < 0) RaiseCreateError(FileName, Reason(error));
+  if (temp.fd < 0) RaiseFileCreateError(FileName, Reason(error));
   if (exists) CopyOwnerAndMode(temp.fd, old);
   error = WriteAndRename(target, tempName, temp, Bytes);
   if (error != 0) {
     ::unlink(tempName.c_str());
-    RaiseCreateError(FileName, Reason(error));
+    RaiseFileCreateError(FileName, Reason(error));
   }
   if (const int synced = SyncFolder(target); synced != 0)
-    RaiseCreateError(FileName, Reason(synced));
+    RaiseFileCreateError(FileName, Reason(synced));
 }
 
 void ReplaceFile(const AnsiString& FileName, std::span<const std::uint8_t> Bytes) {

@@ -36,3 +36,12 @@ AnsiString ReadRegularFile(const AnsiString& FileName, std::uint64_t MaxBytes);
 // EFCreateError names FileName and the reason (say "No space left on device").
 void ReplaceFile(const AnsiString& FileName, std::string_view Bytes);
 void ReplaceFile(const AnsiString& FileName, std::span<const std::uint8_t> Bytes);
+
+// Makes a folder and the folders above it that are missing; EFCreateError
+// `Cannot create folder "<name>": <reason>` when it cannot.
+void CreateFolders(const AnsiString& FolderName);
+
+// The errors above, for a loader or saver that fails after the file was read or before it is
+// written (say when memory runs out).
+[[noreturn]] void RaiseFileOpenError(const AnsiString& FileName, const AnsiString& Reason);
+[[noreturn]] void RaiseFileCreateError(const AnsiString& FileName, const AnsiString& Reason);

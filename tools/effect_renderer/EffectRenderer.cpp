@@ -3,7 +3,6 @@
 // the region of every tick as text (--regions).
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,7 @@ void RunRegions(TEffectStage& stage, bool close) {
 // Inside the ticks the screens are only encoded; the files are written after the run, so that
 // a failure to write ends the program instead of being shown and passed over by the loop.
 void RunImages(TEffectStage& stage, const std::string& dir, bool close) {
-  std::filesystem::create_directories(dir);
+  CreateFolders(dir);
   backend::Image last;
   std::vector<std::vector<std::uint8_t>> frames;
   TApngWriter animation;

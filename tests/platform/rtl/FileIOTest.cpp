@@ -208,3 +208,14 @@ TEST(FileIO, SaveIntoAFolderWeCannotWriteNamesTheReason) {
                        CreateError(name, std::strerror(EACCES)));
   EXPECT_EQ(scratch.Listing(), before);
 }
+
+TEST(FileIO, CreateFoldersMakesTheMissingOnesOrNamesWhatIsInTheWay) {
+  TScratchFolder scratch;
+  CreateFolders(scratch.Path("a/b/c"));
+  EXPECT_TRUE(fs::is_directory(scratch.Path("a/b/c")));
+  CreateFolders(scratch.Path("a/b/c"));  // there already
+  TScratchFolder::Write(scratch.Path("file"), "x");
+  EXPECT_THROW_MESSAGE(
+      CreateFolders(scratch.Path("file/sub")), EFCreateError,
+      "Cannot create folder \"" + scratch.Path("file/sub") + "\": " + std::strerror(ENOTDIR));
+}

@@ -96,6 +96,32 @@ TEST_F(ExtremeValuesTest, EveryIntegerPropertyTakesTheExtremesOfItsStoredType) {
   EXPECT_GT(read, 0);
 }
 
+// The extremes together on one form, painted: a look picture to see that each shows sanely.
+TEST_F(ExtremeValuesTest, ExtremesTogetherPaint) {
+  auto* form = new TForm(Application);
+  ReadComponentDescription(
+      form,
+      "object Form1: TForm\n  Left = 100\n  Top = 100\n  Width = 400\n"
+      "  Height = 200\n  Caption = 'extremes'\n"
+      "  object Panel1: TPanel\n    Left = 8\n    Top = 8\n    Width = 120\n"
+      "    Height = 60\n    BorderWidth = 2147483647\n"
+      "    BevelWidth = 2147483647\n    Caption = 'panel'\n  end\n"
+      "  object BitBtn1: TBitBtn\n    Left = 140\n    Top = 8\n    Width = 120\n"
+      "    Height = 40\n    Caption = 'margin'\n    Kind = bkOK\n"
+      "    Margin = 2147483647\n    Spacing = -2147483648\n  end\n"
+      "  object ScrollBar1: TScrollBar\n    Left = 8\n    Top = 80\n"
+      "    Width = 250\n    Height = 17\n    Min = -2147483648\n"
+      "    Max = 2147483647\n    Position = 2147483647\n  end\n"
+      "  object Label1: TLabel\n    Left = 8\n    Top = 110\n"
+      "    Caption = 'huge font'\n    Font.Height = -2147483648\n  end\n"
+      "end\n",
+      "together", "TForm");
+  form->Show();
+  Pump();
+  SaveLook(form, "together");
+  delete form;
+}
+
 // A size beyond the bound is clamped, so such a description still loads, and a form of that
 // size shows without allocating more than the bound allows.
 TEST_F(ExtremeValuesTest, SizesBeyondTheBoundAreClampedToIt) {
