@@ -5,9 +5,9 @@
 #include "platform/controls/MessageLoop.h"
 #include "platform/controls/Messages.h"
 #include "platform/forms/Clipbrd.h"
+#include "platform/forms/TPopupMenu.h"
 #include "platform/stdctrls/ClassicLook.h"
 #include "platform/stdctrls/EditText.h"
-#include "platform/forms/TPopupMenu.h"
 
 using edittext::NextPos;
 using edittext::PrevPos;
