@@ -544,7 +544,9 @@ void TControl::WMRButtonDown(TMessage& Message) {
 }
 
 void TControl::WMRButtonUp(TMessage& Message) {
+  const TAliveToken alive = AliveToken();  // OnMouseUp may free this control
   DoMouseUp(Message, mbRight);
+  if (!alive) return;
   TPoint screen = ClientToScreen(LParamToPoint(Message.LParam));
   Perform(WM_CONTEXTMENU, 0, MAKELPARAM(screen.x, screen.y));
 }

@@ -145,9 +145,9 @@ TEST_F(MouseTest, PendingMouseMessagesCanBeTakenOutAndPostedBack) {
 TEST_F(MouseTest, AHandlerMayFreeItsControlInsideAPressAClickOrADoubleClick) {
   // After each handler the control's own message code must not touch it again (a use after
   // free that AddressSanitizer reports); the automatic drag mode makes the press path read the
-  // control after OnMouseDown.
-  enum class FreeIn { MouseDown, Click, DblClick };
-  for (FreeIn when : {FreeIn::MouseDown, FreeIn::Click, FreeIn::DblClick}) {
+  // control after OnMouseDown, and a right release goes on to the context menu.
+  enum class FreeIn { MouseDown, Click, DblClick, RightUp };
+  for (FreeIn when : {FreeIn::MouseDown, FreeIn::Click, FreeIn::DblClick, FreeIn::RightUp}) {
     for (bool windowed : {false, true}) {
       TForm* f = ShowForm();
       TControl* c = windowed ? static_cast<TControl*>(Make<TCustomControl>(f, 10, 10, 50, 50))
@@ -163,8 +163,12 @@ TEST_F(MouseTest, AHandlerMayFreeItsControlInsideAPressAClickOrADoubleClick) {
         c->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { freeIt(); };
       if (when == FreeIn::Click) c->OnClick = [&](TObject*) { freeIt(); };
       if (when == FreeIn::DblClick) c->OnDblClick = [&](TObject*) { freeIt(); };
+      if (when == FreeIn::RightUp)
+        c->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { freeIt(); };
       if (when == FreeIn::DblClick)
         DoubleClick(c, 5, 5);
+      else if (when == FreeIn::RightUp)
+        RightClick(c, 5, 5);
       else
         Click(c, 5, 5);
       EXPECT_TRUE(freed) << "case " << static_cast<int>(when) << (windowed ? " windowed" : "");
