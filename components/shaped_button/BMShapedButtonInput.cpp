@@ -95,7 +95,9 @@ bool TBMShapedButton::PointInButton(int X, int Y) const {
 
 void TBMShapedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!Enabled()) return TCustomControl::MouseDown(Button, Shift, X, Y);
+  const TAliveToken alive = AliveToken();  // OnMouseEnter and OnMouseDown may free the button
   MouseEntered();
+  if (!alive) return;
   if (Button != mbLeft) return TCustomControl::MouseDown(Button, Shift, X, Y);
   // A press anywhere on a plain drop-down button, or on a split button's arrow part, opens the
   // menu.
@@ -107,9 +109,9 @@ void TBMShapedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     Invalidate();
   }
   if (!FMenuPressed) StartPress();
-  const TAliveToken alive = AliveToken();
   try {
     TCustomControl::MouseDown(Button, Shift, X, Y);
+    if (!alive) return;
     if (FMenuPressed) {
       Click();  // the menu opens on the press
     } else if (FRepeating) {
@@ -140,12 +142,14 @@ void TBMShapedButton::RepeatTimerHandler(TObject*) {
 
 void TBMShapedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   FPress.StopRepeat();
+  const TAliveToken alive = AliveToken();  // OnMouseExit and OnMouseUp may free the button
   if (Button == mbRight && Enabled()) {
     EndPress();
     MouseLeft();
+    if (!alive) return;
   }
   TCustomControl::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft || !InPress()) return;
+  if (!alive || Button != mbLeft || !InPress()) return;
   EndPress();
   if (PointInButton(X, Y) && !FRepeating)
     ClickUp(true);
@@ -179,6 +183,7 @@ void TBMShapedButton::ClickUpSteps(bool FromMouseUp, const TAliveToken& Alive) {
     Invalidate();
   }
   MouseLeft();
+  if (!Alive) return;  // OnMouseExit freed the button
   if (!FHasMenu || (FDropdownCombo && !FMenuPressed)) {
     // The logical click alone gives the form its modal result, before OnClick, so that a result
     // OnClick sets stays.
@@ -293,15 +298,18 @@ void TBMShapedButton::WMCancelMode(TMessage& Message) {
   // button through OnClick is still running.
   FPress.StopRepeat();
   if (InPress()) {
+    const TAliveToken alive = AliveToken();  // OnMouseExit may free the button
     EndPress();
     MouseLeft();
+    if (!alive) return;
   }
   TCustomControl::Dispatch(Message);
 }
 
 void TBMShapedButton::WMLButtonDblClk(TMessage& Message) {
-  TCustomControl::Dispatch(Message);  // OnDblClick, then MouseDown with ssDouble
-  if (FDown) DblClick();
+  const TAliveToken alive = AliveToken();  // OnDblClick or OnMouseDown may free the button
+  TCustomControl::Dispatch(Message);       // OnDblClick, then MouseDown with ssDouble
+  if (alive && FDown) DblClick();
 }
 
 void TBMShapedButton::CMDialogKey(TMessage& Message) {
@@ -346,13 +354,17 @@ void TBMShapedButton::CMEnabledChanged(TMessage& Message) {
 }
 
 void TBMShapedButton::CMMouseEnter(TMessage& Message) {
+  const TAliveToken alive = AliveToken();  // OnMouseEnter may free the button
   MouseEntered();
+  if (!alive) return;
   FPress.SetHot(true);
   TCustomControl::Dispatch(Message);
 }
 
 void TBMShapedButton::CMMouseLeave(TMessage& Message) {
+  const TAliveToken alive = AliveToken();  // OnMouseExit may free the button
   MouseLeft();
+  if (!alive) return;
   FPress.SetHot(false);
   TCustomControl::Dispatch(Message);
   FCloudBuffers.Free();

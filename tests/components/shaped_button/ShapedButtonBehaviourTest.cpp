@@ -253,3 +253,64 @@ TEST_F(ShapedButtonBehaviour, TheModalResultIsTheFormsBeforeOnClickOnly) {
   });
   EXPECT_EQ(dialog->ShowModal(), mrOk);
 }
+
+TEST_F(ShapedButtonBehaviour, AHandlerMayFreeTheButton) {
+  // Each handler frees the button in the middle of the input that fired it; nothing of the
+  // button is touched afterwards (AddressSanitizer watches) and the form goes on.
+  struct Case {
+    const char* What;
+    std::function<void(TBMShapedButton*, std::function<void()>)> Arm;
+    std::function<void(TBMShapedButton*)> Input;
+  };
+  using TFree = std::function<void()>;
+  const Case cases[] = {
+      {"OnMouseEnter",
+       [](TBMShapedButton* x, TFree F) { x->OnMouseEnter = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) { MoveTo(x, 10, 10); }},
+      {"OnMouseExit", [](TBMShapedButton* x, TFree F) { x->OnMouseExit = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) {
+         MoveTo(x, 10, 10);
+         MoveOutside();
+       }},
+      {"OnMouseDown",
+       [](TBMShapedButton* x, TFree F) {
+         x->OnMouseDown = [F](TObject*, TMouseButton, TShiftState, int, int) { F(); };
+       },
+       [&](TBMShapedButton* x) { Click(x, 10, 10); }},
+      {"OnMouseUp",
+       [](TBMShapedButton* x, TFree F) {
+         x->OnMouseUp = [F](TObject*, TMouseButton, TShiftState, int, int) { F(); };
+       },
+       [&](TBMShapedButton* x) { Click(x, 10, 10); }},
+      {"OnMouseExit of a click",
+       [](TBMShapedButton* x, TFree F) { x->OnMouseExit = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) { Click(x, 10, 10); }},
+      {"OnMouseExit of a cancelled press",
+       [](TBMShapedButton* x, TFree F) { x->OnMouseExit = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) {
+         Press(x, 10, 10);
+         x->Perform(WM_CANCELMODE, 0, 0);
+         Release();
+       }},
+      {"OnMouseExit of a right release",
+       [](TBMShapedButton* x, TFree F) { x->OnMouseExit = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) {
+         MoveTo(x, 10, 10);
+         Press(x, 10, 10, backend::MouseButton::Right);
+         Release(backend::MouseButton::Right);
+       }},
+      {"OnClick", [](TBMShapedButton* x, TFree F) { x->OnClick = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) { Click(x, 10, 10); }},
+      {"OnDblClick", [](TBMShapedButton* x, TFree F) { x->OnDblClick = [F](TObject*) { F(); }; },
+       [&](TBMShapedButton* x) { DoubleClick(x, 10, 10); }},
+  };
+  delete b;
+  for (const Case& c : cases) {
+    hb->AdvanceClock(1000);
+    auto* x = Button(40, 40, 60, 30);
+    c.Arm(x, [x] { delete x; });
+    c.Input(x);
+    Pump();
+    EXPECT_EQ(form->ControlCount(), 0) << c.What;
+  }
+}

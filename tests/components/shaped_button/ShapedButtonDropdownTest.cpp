@@ -131,13 +131,22 @@ TEST_F(ShapedButtonDropdown, AnItemThatFreesTheMenuLeavesAPlainButton) {
   EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
 }
 
-TEST_F(ShapedButtonDropdown, AnItemThatFreesTheButtonOpenedByTheKeyboard) {
-  b->SetDefault(true);
-  item->OnClick = [&](TObject*) { delete b; };
-  WhileMenuOpen([&] { hb->Click(FirstItem().x, FirstItem().y); });
-  Key(VK_RETURN);
-  EXPECT_EQ(popups, 1);
-  EXPECT_EQ(form->ControlCount(), 0);  // and nothing touched the freed button
+TEST_F(ShapedButtonDropdown, AnItemThatFreesTheButtonOpenedByTheKeyboardOrThePress) {
+  for (bool byKey : {true, false}) {
+    popups = 0;
+    b->SetDefault(true);
+    item->OnClick = [&](TObject*) { delete b; };
+    WhileMenuOpen([&] { hb->Click(FirstItem().x, FirstItem().y); });
+    if (byKey)
+      Key(VK_RETURN);
+    else
+      Click(b, 10, 10);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(form->ControlCount(), 0);  // and nothing touched the freed button
+    b = Button(40, 40, 60, 30);
+    b->SetDropdownMenu(menu);
+    hb->AdvanceClock(1000);
+  }
 }
 
 TEST_F(ShapedButtonDropdown, AFreedMenuMakesAPlainButton) {
