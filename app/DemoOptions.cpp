@@ -70,6 +70,8 @@ TDemoOptions ParseDemoOptions(int argc, const char* const* argv) {
         o.Warnings.push_back("ignoring --out: expected a folder");
     } else if (std::strncmp(argv[i], "--backend=", 10) == 0) {
       o.Backend = argv[i] + 10;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      o.Version = true;
     } else if (std::strncmp(argv[i], "--quit-after=", 13) == 0) {
       // The library reads it.
     } else {

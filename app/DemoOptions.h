@@ -5,6 +5,7 @@
 //   --type=N, --type N       the effect type preset on UpDown1 (0..54)
 //   --steps=N, --steps N     the step count preset on UpDown2 (5..200, steps of 5)
 //   --out=DIR, --out DIR     where the headless run writes its recorded frames
+//   --version                print the program's version and end
 // Anything else is ignored with a one-line warning, as are out-of-range values (clamped).
 #pragma once
 
@@ -18,6 +19,7 @@ struct TDemoOptions {
   std::optional<int> Steps;
   AnsiString OutDir;
   AnsiString Backend;  // "" when not given
+  bool Version = false;
   std::vector<AnsiString> Warnings;
 };
 

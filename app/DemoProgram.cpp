@@ -8,6 +8,7 @@
 #include "app/DemoScript.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "platform/Version.h"
 #include "platform/forms/FormsRegistration.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
@@ -83,6 +84,10 @@ int GuardedStartup(const std::function<void()>& Steps) {
 
 int RunDemo(int argc, char** argv) {
   TDemoOptions options = ParseDemoOptions(argc, argv);
+  if (options.Version) {
+    std::printf("trevalo-demo (Trevalo) %s\n", TREVALO_VERSION_STRING);
+    return 0;
+  }
   for (const AnsiString& w : options.Warnings)
     std::fprintf(stderr, "trevalo-demo: %s\n", w.c_str());
   return GuardedStartup([&] {

@@ -6,8 +6,11 @@
 // anything else is refused with SE_ERR_NOASSOC and nothing is started. The call never waits.
 #pragma once
 
+#include <functional>
+
 #include "platform/controls/CursorsLoad.h"
 #include "platform/controls/Messages.h"
+#include "platform/rtl/SysUtils.h"
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
@@ -20,3 +23,9 @@ constexpr HINSTANCE SE_ERR_NOASSOC = 31;  // a verb or parameters that are not s
 // Directory may be nullptr.
 HINSTANCE ShellExecute(HWND Parent, const char* Operation, const char* File, const char* Parameters,
                        const char* Directory, int ShowCmd);
+
+// Hears every target that ShellExecute hands to the opener, right after it was handed on (a
+// program that shows what its links opened). Installs Observer (empty: none) and returns the
+// one it replaces. GUI thread only.
+using TShellOpenObserver = std::function<void(const AnsiString& Target)>;
+TShellOpenObserver SetShellOpenObserver(TShellOpenObserver Observer);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Version.h"
 #include "platform/graphics/Apng.h"
 #include "platform/graphics/Png.h"
 #include "platform/rtl/FileIO.h"
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
   }
   if (o.Help) {
     std::fputs(kRenderUsage, stdout);
+    return 0;
+  }
+  if (o.Version) {
+    std::printf("trevalo-render (Trevalo) %s\n", TREVALO_VERSION_STRING);
     return 0;
   }
   try {

@@ -21,7 +21,8 @@ const char* const kRenderUsage =
     "                  frame n shows its end\n"
     "  --regions       print each tick's window region instead of writing images\n"
     "  --quit-after=MS stop after MS milliseconds of the virtual clock (runs under way finish)\n"
-    "  --backend=headless  the only backend the renderer draws on\n";
+    "  --backend=headless  the only backend the renderer draws on\n"
+    "  --version       print the program's version\n";
 
 namespace {
 
@@ -115,11 +116,14 @@ TRenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
                           backend + "\"");
     } else if (name == "--help" || name == "-h") {
       o.Help = true;
+    } else if (name == "--version") {
+      noValue();
+      o.Version = true;
     } else {
       throw EUsageError("unknown argument \"" + args[i] + "\"");
     }
   }
-  if (o.Help) return o;
+  if (o.Help || o.Version) return o;
   if (o.Regions && (!o.OutDir.empty() || !o.SheetFile.empty()))
     throw EUsageError("--regions prints text instead of images; leave out --out and --sheet");
   if (!o.Regions && o.OutDir.empty() && o.SheetFile.empty())

@@ -20,6 +20,7 @@ struct TRenderOptions {
   bool Regions = false;  // the frames' regions as text on standard output
   int QuitAfterMs = 0;   // the library's --quit-after: stop after this much virtual time
   bool Help = false;
+  bool Version = false;
 };
 
 // A bad command line; the message names the option and what was wrong.

@@ -22,10 +22,16 @@ TEST_F(DesktopServicesTest, ClipboardTextAndTheOpenerGoThroughTheBackend) {
       {"open", "", nullptr, false},
   };
   std::vector<std::string> expected;
+  std::vector<std::string> observed;
+  TShellOpenObserver before =
+      SetShellOpenObserver([&](const AnsiString& Target) { observed.push_back(Target); });
   for (const Case& c : cases) {
     HINSTANCE r = ShellExecute(nullptr, c.verb, c.file, c.params, nullptr, SW_SHOWNORMAL);
     EXPECT_EQ(r > 32, c.opened) << c.file;
     if (c.opened) expected.push_back(c.file);
   }
   EXPECT_EQ(hb->OpenedAddresses(), expected);
+  // The observer hears what was handed on, and nothing that was refused.
+  EXPECT_EQ(observed, expected);
+  EXPECT_FALSE(SetShellOpenObserver(std::move(before)) == nullptr);
 }

@@ -1,0 +1,37 @@
+# trevalo_select_components(OUT-VAR KNOWN-COMPONENT...)
+# Reads the components asked of find_package(Trevalo ... COMPONENTS ...): OUT-VAR lists the
+# component folders to load, all of them and "components" (the Trevalo::components target) when
+# none is named or "components" is; "platform" is always there. Sets Trevalo_<name>_FOUND for
+# each. An unknown name makes the package not found, with a message naming it.
+function(trevalo_select_components out)
+  set(known ${ARGN})
+  set(load "")
+  set(unknown "")
+  if(NOT Trevalo_FIND_COMPONENTS OR "components" IN_LIST Trevalo_FIND_COMPONENTS)
+    set(load ${known} components)
+  endif()
+  foreach(name IN LISTS Trevalo_FIND_COMPONENTS)
+    if(name STREQUAL "platform" OR name STREQUAL "components")
+      continue()
+    elseif(name IN_LIST known)
+      list(APPEND load ${name})
+    else()
+      list(APPEND unknown ${name})
+    endif()
+  endforeach()
+  if(unknown)
+    list(JOIN unknown ", " unknown_names)
+    list(JOIN known " " known_names)
+    set(Trevalo_FOUND FALSE PARENT_SCOPE)
+    set(Trevalo_NOT_FOUND_MESSAGE
+        "unknown component(s) of Trevalo: ${unknown_names} (known: ${known_names} components)"
+        PARENT_SCOPE)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES load)
+  foreach(name IN LISTS load ITEMS platform)
+    set(Trevalo_${name}_FOUND TRUE PARENT_SCOPE)
+  endforeach()
+  set(${out} ${load} PARENT_SCOPE)
+endfunction()
