@@ -12,6 +12,10 @@ void RegisterHintBoxClasses();
 void RegisterShapedButtonClasses();
 void RegisterEditTimeClasses();
 void RegisterHexPanelClasses();
+void RegisterMemoFindClasses();
+void RegisterPaneldowClasses();
+void RegisterImageplClasses();
+void RegisterSBDragClasses();
 
 void RegisterComponentsClasses() {
   RegisterFormsClasses();
@@ -22,4 +26,8 @@ void RegisterComponentsClasses() {
   RegisterShapedButtonClasses();
   RegisterEditTimeClasses();
   RegisterHexPanelClasses();
+  RegisterMemoFindClasses();
+  RegisterPaneldowClasses();
+  RegisterImageplClasses();
+  RegisterSBDragClasses();
 }

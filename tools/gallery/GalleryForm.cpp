@@ -103,6 +103,7 @@ void TGalleryForm::ShowPage(int Index) {
 
   FPage = NewPagePanel();
   FFailure = BuildFailureOf(page, FPage);
+  FocusControl(FList);  // the arrow keys go on switching pages, whatever the page focused
   if (FFailure.empty()) return;
   // What the builder made so far goes; the page says why it is empty.
   delete FPage;
@@ -111,6 +112,7 @@ void TGalleryForm::ShowPage(int Index) {
   failed->SetLeft(16);
   failed->SetCaption("This page could not be built: " + FFailure);
   failed->Font()->SetColor(clMaroon);
+  FocusControl(FList);
 }
 
 void TGalleryForm::ShowRequestedPage() {

@@ -2,9 +2,13 @@
 
 #include "app/demo/DemoAppDemo.h"
 #include "components/date_time_editor/demo/EditTimeDemo.h"
+#include "components/drag_speed_button/demo/SBDragDemo.h"
+#include "components/folding_panel/demo/PaneldowDemo.h"
 #include "components/hex_log_panel/demo/HexPanelDemo.h"
 #include "components/hint_box/demo/HintBoxDemo.h"
+#include "components/image_player/demo/ImageplDemo.h"
 #include "components/link_label/demo/UrlLabelDemo.h"
+#include "components/memo_find/demo/MemoFindDemo.h"
 #include "components/shaped_button/BMFlashTimer.h"
 #include "components/shaped_button/demo/ShapedButtonDemo.h"
 #include "components/window_animation/demo/TrevaloDemo.h"
@@ -67,6 +71,26 @@ const std::vector<TGalleryPage>& GalleryPages() {
        "Switch a panel between A (text) and H (hex), scroll its log, save it with the disk "
        "button.",
        BuildHexPanelDemo, nullptr},
+      {"Memo find and replace", "memo-find-and-replace",
+       "TMemoFind finds and replaces text in its memo, and also across a list of files.",
+       "Type a search text, set the options, then press Find next, Replace or Replace all.",
+       BuildMemoFindDemo, nullptr},
+      {"Folding panel", "folding-panel",
+       "TPanelDown folds to a strip showing its caption when the pointer leaves it, and opens "
+       "again.",
+       "Move the pointer over a strip and away again; the Tools panel opens only when its strip "
+       "is clicked.",
+       BuildPaneldowDemo, nullptr},
+      {"Image player", "image-player",
+       "TImagePlay plays the tiles of a list of bitmap files on a timer, forwards or backwards.",
+       "Watch the three players run through the 16 frames of the two strips: plain, stepped and "
+       "stretched.",
+       BuildImageplDemo, nullptr},
+      {"Drag-aware speed button", "drag-aware-speed-button",
+       "TSpeedButtonDrag is a speed button that takes part in drag and drop with its drag events.",
+       "Drag a colour from the list onto the buttons, or drag from the speed button into the "
+       "list.",
+       BuildSBDragDemo, nullptr},
   };
   return pages;
 }

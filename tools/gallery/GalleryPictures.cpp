@@ -90,7 +90,11 @@ int WriteGalleryPictures(TGalleryForm& Gallery, const AnsiString& OutDir, int On
   for (int i = 0; i < Gallery.PageCount(); ++i) {
     if (OnlyPage != 0 && i + 1 != OnlyPage) continue;
     const TGalleryPage& page = Gallery.PageInfo(i);
-    screen->MoveMouse(0, 0);  // away from every window, so no page starts hovered
+    // Every page starts alike, whatever the one before did: the pointer away from every
+    // window, the gallery active (a window of the page before may have held the focus).
+    screen->MoveMouse(0, 0);
+    Gallery.ClearPage();
+    Gallery.SetFocus();
     Gallery.ShowPage(i);
     TGalleryStage stage(*screen, Gallery.Page());
     AnsiString failure = Gallery.BuildFailure();

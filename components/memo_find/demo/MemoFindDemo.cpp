@@ -154,7 +154,12 @@ void BuildMemoFindDemo(TWinControl* Page) {
       names.Add(folder->Write("first.txt", FirstFile));
       names.Add(folder->Write("second.txt", SecondFile));
       memo->SetFiles(&names);
-      filesLabel->SetCaption("Files: first.txt, second.txt in " + folder->Folder());
+      // The folder's name is new on every run, so it shows as the hint only: the page itself
+      // looks the same every time.
+      filesLabel->SetCaption(
+          "Files: first.txt, second.txt in a temporary folder of the page's own");
+      filesLabel->SetHint(folder->Folder());
+      filesLabel->SetShowHint(true);
     } catch (const EFCreateError& e) {
       filesLabel->SetCaption("No sample files: " + e.Message());
     }

@@ -1,0 +1,58 @@
+// The real gallery on a real X server (Xvfb under ctest): --tour shows every page for 2 s and
+// ends with status 0; a screenshot from the server in the middle of each page's time shows the
+// gallery with that page (written under build/look/gallery_x11_tests/, the paths printed).
+// Skipped without a display.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "platform/graphics/Png.h"
+#include "tests/support/ProgramWatch.h"
+#include "tools/gallery/GalleryForm.h"
+#include "tools/gallery/GalleryPages.h"
+
+namespace {
+
+// Colours in a grid of samples of the picture, up to Enough.
+size_t Colours(const backend::Image& Shot, size_t Enough) {
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < Shot.height && seen.size() < Enough; y += 5)
+    for (int x = 0; x < Shot.width; x += 5) seen.insert(Shot.At(x, y));
+  return seen.size();
+}
+
+}  // namespace
+
+TEST(GalleryX11, TheTourShowsEveryPageAndEnds) {
+  TProgramWatch watch;
+  if (!watch.Ok()) GTEST_SKIP() << "no X display";
+  ASSERT_TRUE(watch.Start(TREVALO_GALLERY_PATH, {"--backend=x11", "--tour", "--quit-after=90000"}));
+  std::uint64_t gallery = 0;
+  ASSERT_TRUE(TProgramWatch::Poll([&] {
+    return (gallery = watch.FindWindow("Component gallery")) != 0;
+  })) << "the gallery's window did not appear";
+  const auto shown = std::chrono::steady_clock::now();
+
+  const std::filesystem::path look = TREVALO_LOOK_DIR;
+  std::filesystem::create_directories(look);
+  std::vector<std::vector<std::uint32_t>> shots;
+  for (size_t i = 0; i < GalleryPages().size(); ++i) {
+    std::this_thread::sleep_until(shown + std::chrono::milliseconds(1200 + 2000 * i));
+    const TProgramWatch::TArea area = watch.Geometry(gallery);
+    const backend::Image shot = watch.Screenshot(area);
+    ASSERT_EQ(shot.width, TGalleryForm::kWidth) << "page " << i + 1;
+    ASSERT_EQ(shot.height, TGalleryForm::kHeight) << "page " << i + 1;
+    EXPECT_GT(Colours(shot, 8), 4u) << "page " << i + 1 << " shows next to nothing";
+    char name[64];
+    std::snprintf(name, sizeof name, "%02zu-%s.png", i + 1, GalleryPages()[i].Slug);
+    SavePng(shot.View(), (look / name).string());
+    std::printf("page %zu from the server: %s\n", i + 1, (look / name).c_str());
+    shots.push_back(shot.pixels);
+  }
+  EXPECT_EQ(std::set<std::vector<std::uint32_t>>(shots.begin(), shots.end()).size(), shots.size())
+      << "two pages looked alike";
+  EXPECT_EQ(watch.WaitExit(20000), 0);
+}

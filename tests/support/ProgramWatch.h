@@ -1,0 +1,50 @@
+// A real program under a real X server (Xvfb under ctest), watched from a second connection: it
+// starts the program as a child, finds its top-level windows by title and takes screenshots
+// from the server. The interface holds plain types only, so that tests that also include the
+// library's headers never see Xlib's macros.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Image.h"
+
+struct _XDisplay;
+
+class TProgramWatch {
+ public:
+  struct TArea {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
+  TProgramWatch();   // opens $DISPLAY; check Ok()
+  ~TProgramWatch();  // ends a program that still runs
+  TProgramWatch(const TProgramWatch&) = delete;
+  TProgramWatch& operator=(const TProgramWatch&) = delete;
+
+  bool Ok() const { return FDisplay != nullptr; }
+
+  // Starts Program with Args (after its name) on this display; false when it cannot start.
+  bool Start(const std::string& Program, const std::vector<std::string>& Args);
+  // The exit status, or -1 when it has not ended normally within TimeoutMs.
+  int WaitExit(int TimeoutMs);
+
+  // The viewable top-level window with this title, or 0.
+  std::uint64_t FindWindow(const std::string& Title);
+  // Where a window lies on the screen (zero when it has gone).
+  TArea Geometry(std::uint64_t Window);
+  // The pixels of an area of the screen as the server shows them (0x00RRGGBB), clipped to the
+  // screen.
+  backend::Image Screenshot(TArea Area);
+
+  // Polls every 5 ms until Done holds; false when it still does not after TimeoutMs.
+  static bool Poll(const std::function<bool()>& Done, int TimeoutMs = 15000);
+
+ private:
+  _XDisplay* FDisplay = nullptr;
+  pid_t FChild = 0;
+};
