@@ -13,6 +13,8 @@ void RegisterShapedButtonClasses();
 void RegisterEditTimeClasses();
 void RegisterHexPanelClasses();
 void RegisterMemoFindClasses();
+void RegisterListSwapClasses();
+void RegisterGradientClasses();
 void RegisterPaneldowClasses();
 void RegisterImageplClasses();
 void RegisterSBDragClasses();
@@ -27,6 +29,8 @@ void RegisterComponentsClasses() {
   RegisterEditTimeClasses();
   RegisterHexPanelClasses();
   RegisterMemoFindClasses();
+  RegisterListSwapClasses();
+  RegisterGradientClasses();
   RegisterPaneldowClasses();
   RegisterImageplClasses();
   RegisterSBDragClasses();

@@ -4,10 +4,12 @@
 #include "components/date_time_editor/demo/EditTimeDemo.h"
 #include "components/drag_speed_button/demo/SBDragDemo.h"
 #include "components/folding_panel/demo/PaneldowDemo.h"
+#include "components/gradient/demo/GradientDemo.h"
 #include "components/hex_log_panel/demo/HexPanelDemo.h"
 #include "components/hint_box/demo/HintBoxDemo.h"
 #include "components/image_player/demo/ImageplDemo.h"
 #include "components/link_label/demo/UrlLabelDemo.h"
+#include "components/list_swap/demo/ListSwapDemo.h"
 #include "components/memo_find/demo/MemoFindDemo.h"
 #include "components/shaped_button/BMFlashTimer.h"
 #include "components/shaped_button/demo/ShapedButtonDemo.h"
@@ -75,6 +77,18 @@ const std::vector<TGalleryPage>& GalleryPages() {
        "TMemoFind finds and replaces text in its memo, and also across a list of files.",
        "Type a search text, set the options, then press Find next, Replace or Replace all.",
        BuildMemoFindDemo, nullptr},
+      {"Dual list selector", "dual-list-selector",
+       "TListSwap moves items, with their objects, between two list boxes by buttons, double "
+       "clicks and drags.",
+       "Select fruits and move them with the arrow buttons, double-click one, or drag it to the "
+       "other list.",
+       BuildListSwapDemo, nullptr},
+      {"Gradient painter", "gradient-painter",
+       "TGradient paints a two-colour gradient in one of seven patterns, once in every tile of "
+       "its area.",
+       "Compare the seven patterns, the tiled one, the soft and inverted centres and the painted "
+       "picture.",
+       BuildGradientDemo, nullptr},
       {"Folding panel", "folding-panel",
        "TPanelDown folds to a strip showing its caption when the pointer leaves it, and opens "
        "again.",
