@@ -77,9 +77,12 @@ enum class EventType {
   CloseRequest,  // the window manager's or the user's close command
   FocusIn,
   FocusOut,
-  Moved,  // the window moved on the screen (`x`, `y` = new outer top-left)
+  Moved,    // the window moved on the screen (`x`, `y` = new outer top-left)
+  Resized,  // the window manager gave the window other bounds (`box`, on the screen)
   Iconified,
-  Restored,
+  Restored,   // back from its icon
+  Maximized,  // the window manager maximised the window
+  Unmaximized,
   CaptureLost,  // a pointer grab ended without the program releasing it
 };
 
@@ -138,7 +141,13 @@ class Backend {
   virtual void HideWindow(WindowId window) = 0;
   virtual void RaiseWindow(WindowId window) = 0;  // raise and give it the keyboard focus
   virtual void MinimizeWindow(WindowId window) = 0;
-  virtual void RestoreWindow(WindowId window) = 0;
+  virtual void RestoreWindow(WindowId window) = 0;  // back from its icon
+  // Asks the window manager to maximise the window (or to end that); true when one took the
+  // request: Maximized or Unmaximized and the new bounds (Resized) follow. False when there is
+  // none to ask: the program then places the window itself.
+  virtual bool SetMaximized(WindowId window, bool maximized) = 0;
+  // The part of the screen that windows may fill (the screen less the desktop's panels).
+  virtual Box WorkArea() = 0;
   // The window shows only the pixels of `shape` and input outside it goes to what lies below.
   // The shape stays through hide, show and moves until it is set again.
   virtual void SetShape(WindowId window, const Shape& shape) = 0;

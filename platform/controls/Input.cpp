@@ -219,10 +219,17 @@ void TranslateEvent(const Event& e) {
     case EventType::Moved:
       surface->NoteMoved(e.x, e.y);
       return;
+    case EventType::Resized:
+      surface->NoteResized(TRect(e.box.left, e.box.top, e.box.right, e.box.bottom));
+      return;
     case EventType::Iconified:
-      return PostTo(root, CM_WINDOWSTATECHANGED, 1, 0, e);
+      return PostTo(root, CM_WINDOWSTATECHANGED, WSC_ICONIFIED, 0, e);
     case EventType::Restored:
-      return PostTo(root, CM_WINDOWSTATECHANGED, 0, 0, e);
+      return PostTo(root, CM_WINDOWSTATECHANGED, WSC_DEICONIFIED, 0, e);
+    case EventType::Maximized:
+      return PostTo(root, CM_WINDOWSTATECHANGED, WSC_MAXIMIZED, 0, e);
+    case EventType::Unmaximized:
+      return PostTo(root, CM_WINDOWSTATECHANGED, WSC_UNMAXIMIZED, 0, e);
     case EventType::FocusIn:
       return PostTo(root, WM_ACTIVATE, WA_ACTIVE, 0, e);
     case EventType::FocusOut:

@@ -97,6 +97,7 @@ constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;  // WParam: the TCanvas* to erase
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
+constexpr UINT WM_HELP = 0x0053;  // LParam: the THelpInfo* of the request
 constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
@@ -109,6 +110,8 @@ constexpr UINT WM_NCMOUSEMOVE = 0x00A0;  // WParam: hit code, LParam: screen poi
 constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+constexpr UINT WM_NCRBUTTONUP = 0x00A5;
 constexpr UINT WM_KEYFIRST = 0x0100;
 constexpr UINT WM_KEYDOWN = 0x0100;  // WParam: virtual key, LParam: key data (KF_ALTDOWN)
 constexpr UINT WM_KEYUP = 0x0101;
@@ -150,11 +153,15 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
 constexpr WPARAM WA_CLICKACTIVE = 2;
-// WM_SYSCOMMAND commands.
+// WM_SYSCOMMAND commands (the low four bits are free for the command's own use).
+constexpr WPARAM SC_SIZE = 0xF000;
+constexpr WPARAM SC_MOVE = 0xF010;
 constexpr WPARAM SC_MINIMIZE = 0xF020;
 constexpr WPARAM SC_MAXIMIZE = 0xF030;
 constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM SC_KEYMENU = 0xF100;  // LParam: the character typed with Alt (' ': system menu)
 constexpr WPARAM SC_RESTORE = 0xF120;
+constexpr WPARAM SC_CONTEXTHELP = 0xF180;
 // Key data bit of keyboard messages: the Alt key is held.
 constexpr LPARAM KF_ALTDOWN = 0x20000000;
 // Mouse message key flags (WParam).
@@ -168,8 +175,19 @@ constexpr int HTNOWHERE = 0;
 constexpr int HTCLIENT = 1;
 constexpr int HTCAPTION = 2;
 constexpr int HTSYSMENU = 3;
+constexpr int HTMINBUTTON = 8;
+constexpr int HTMAXBUTTON = 9;
+constexpr int HTLEFT = 10;
+constexpr int HTRIGHT = 11;
+constexpr int HTTOP = 12;
+constexpr int HTTOPLEFT = 13;
+constexpr int HTTOPRIGHT = 14;
+constexpr int HTBOTTOM = 15;
+constexpr int HTBOTTOMLEFT = 16;
+constexpr int HTBOTTOMRIGHT = 17;
 constexpr int HTBORDER = 18;
 constexpr int HTCLOSE = 20;
+constexpr int HTHELP = 21;
 // WM_GETDLGCODE results: the keys a focused control wants for itself.
 constexpr LRESULT DLGC_WANTARROWS = 0x0001;
 constexpr LRESULT DLGC_WANTTAB = 0x0002;
@@ -270,5 +288,16 @@ using SCROLLINFO = TScrollInfo;
 
 // A press on a disabled form (posted to it; the form raises its modal form instead).
 constexpr UINT CM_DISABLEDINPUT = CM_BASE + 0x201;
-// The window system iconified (WParam 1) or restored (WParam 0) a form's window.
+// The window system changed the state of a form's window; WParam says how.
 constexpr UINT CM_WINDOWSTATECHANGED = CM_BASE + 0x202;
+constexpr WPARAM WSC_DEICONIFIED = 0;  // back from its icon (normal or maximised as before)
+constexpr WPARAM WSC_ICONIFIED = 1;
+constexpr WPARAM WSC_MAXIMIZED = 2;
+constexpr WPARAM WSC_UNMAXIMIZED = 3;
+
+// What WM_HELP asks about: the control under the pointer when context help was asked for.
+class TControl;
+struct THelpInfo {
+  TControl* Control = nullptr;
+  TPoint MousePos;  // on the screen
+};

@@ -159,6 +159,7 @@ void TControl::SendToBack() {
 // --- geometry ---------------------------------------------------------------------------------
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if ((AWidth != FWidth || AHeight != FHeight) && !CanResize(AWidth, AHeight)) return;
   FConstraints->Apply(AWidth, AHeight);
   ALeft = std::clamp(ALeft, -kMaxControlPosition, kMaxControlPosition);
   ATop = std::clamp(ATop, -kMaxControlPosition, kMaxControlPosition);
@@ -489,6 +490,12 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) 
   bool handled = false;
   if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
   return handled;
+}
+
+bool TControl::CanResize(int& NewWidth, int& NewHeight) {
+  bool resize = true;
+  if (OnCanResize) OnCanResize(this, NewWidth, NewHeight, resize);
+  return resize;
 }
 
 void TControl::Resize() {

@@ -217,6 +217,10 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
   virtual void Resize();
+  // Asked before every change of size (SetBounds): fires OnCanResize, whose handler may change
+  // the new size or refuse the change (then the bounds stay as they are, the position too).
+  // The constraints apply after it.
+  virtual bool CanResize(int& NewWidth, int& NewHeight);
   virtual TPopupMenuBase* GetPopupMenu() const { return FPopupMenu; }
   // A newly linked action (CheckDefaults: only where the control still has its defaults) or a
   // change of the linked one: takes over caption, enabled, hint, visibility and help context.

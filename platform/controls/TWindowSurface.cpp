@@ -87,6 +87,17 @@ void TWindowSurface::NoteMoved(int Left, int Top) {
   FOwner->Perform(WM_MOVE, 0, MAKELPARAM(Left, Top));
 }
 
+void TWindowSurface::NoteResized(const TRect& Bounds) {
+  // What the window has now; where the owner keeps other bounds, they go back to the window.
+  if (Bounds.Width() != FBounds.Width() || Bounds.Height() != FBounds.Height()) {
+    FBuffer->SetSize(std::max(1, Bounds.Width()), std::max(1, Bounds.Height()));
+    InvalidateAll();
+  }
+  FBounds = Bounds;
+  FOwner->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+  SetBounds(FOwner->Left(), FOwner->Top(), FOwner->Width(), FOwner->Height());
+}
+
 void TWindowSurface::SetTitle(const AnsiString& Title) {
   backend::CurrentBackend().SetTitle(FWindow, Title);
 }
@@ -246,6 +257,10 @@ void TWindowSurface::Minimize() {
 
 void TWindowSurface::Restore() {
   backend::CurrentBackend().RestoreWindow(FWindow);
+}
+
+bool TWindowSurface::SetMaximized(bool Maximized) {
+  return backend::CurrentBackend().SetMaximized(FWindow, Maximized);
 }
 
 void TWindowSurface::BeginMoveDrag(TPoint ScreenPos) {

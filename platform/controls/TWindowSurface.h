@@ -39,6 +39,9 @@ class TWindowSurface {
   void SetBounds(int Left, int Top, int Width, int Height);
   // The window moved on the screen by itself (a move drag): only the bookkeeping follows.
   void NoteMoved(int Left, int Top);
+  // The window manager gave the window new bounds (screen coordinates): the owner takes them
+  // as far as its constraints and OnCanResize let it, and the window follows the owner.
+  void NoteResized(const TRect& Bounds);
   void SetTitle(const AnsiString& Title);
 
   // Dirty areas in window coordinates.
@@ -75,6 +78,8 @@ class TWindowSurface {
   void Raise();  // to the front and active
   void Minimize();
   void Restore();
+  // Asks the window manager to maximise the window or end that; false without one.
+  bool SetMaximized(bool Maximized);
   void BeginMoveDrag(TPoint ScreenPos);
 
   // The surface of a backend window, or nullptr.

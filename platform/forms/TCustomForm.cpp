@@ -102,17 +102,6 @@ void TCustomForm::SetBorderIcons(TBorderIcons Value) {
   Invalidate();
 }
 
-void TCustomForm::SetWindowState(TWindowState Value) {
-  if (Value == FWindowState) return;
-  TWindowState old = FWindowState;
-  FWindowState = Value;
-  if (Surface() == nullptr || !FVisible) return;
-  if (Value == wsMinimized)
-    Surface()->Minimize();
-  else if (old == wsMinimized)
-    Surface()->Restore();
-}
-
 // --- focus and activation -----------------------------------------------------------------------
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
@@ -252,6 +241,8 @@ void TCustomForm::ShowWindowNow() {
   // OnShow runs before the window appears: a shape set here is in place for the first frame.
   DoShow();
   if (!FVisible || Surface()->Visible()) return;  // OnShow hid or showed it already
+  // A maximised form is in place before it appears (or the window manager knows to do it).
+  if (FWindowState == wsMaximized) Zoom(true);
   Surface()->InvalidateAll();
   Surface()->Show();
   if (FWindowState == wsMinimized) {
@@ -449,8 +440,10 @@ void TCustomForm::WndProc(TMessage& Message) {
 void TCustomForm::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
       WMNCButtonDown(Message);
+      break;
+    case WM_NCLBUTTONDBLCLK:
+      WMNCButtonDblClk(Message);
       break;
     case WM_NCLBUTTONUP:
       WMNCButtonUp(Message);
@@ -491,38 +484,8 @@ void TCustomForm::Dispatch(TMessage& Message) {
   }
 }
 
-void TCustomForm::WMSysCommand(TMessage& Message) {
-  switch (Message.WParam & 0xFFF0) {
-    case SC_CLOSE:
-      if (!IsEnabledInTree())
-        RaiseModalForm();  // the modal form answers for a disabled one
-      else
-        Close();
-      break;
-    case SC_MINIMIZE:
-      SetWindowState(wsMinimized);
-      break;
-    case SC_RESTORE:
-      SetWindowState(wsNormal);
-      break;
-    default:
-      break;
-  }
-}
-
 void TCustomForm::WMActivate(TMessage& Message) {
   ActivateWindow(Message.WParam != WA_INACTIVE);
-}
-
-void TCustomForm::CMWindowStateChanged(TMessage& Message) {
-  bool iconified = Message.WParam != 0;
-  if (iconified) {
-    FWindowState = wsMinimized;
-  } else if (FWindowState == wsMinimized) {
-    FWindowState = wsNormal;
-  }
-  Perform(WM_SIZE, iconified ? SIZE_MINIMIZED : SIZE_RESTORED,
-          MAKELPARAM(ClientWidth(), ClientHeight()));
 }
 
 void TCustomForm::CMDialogKey(TMessage& Message) {

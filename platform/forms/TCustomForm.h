@@ -3,12 +3,19 @@
 // hidden) and kept for the form's whole life; Left, Top, Width and Height are the outer bounds
 // on the screen, frame and caption included.
 //
-// The frame is drawn by the form itself: a 4-pixel raised 3D border on each side and a
-// caption bar with the caption text and a close box, so the client area is the outer size less
-// 8 pixels across and 8 + the caption height down (a 646-pixel-wide form has a 638-pixel-wide
-// client area). Dragging the caption moves the form; the close box and the system close
-// command close it. A disabled form (another one is modal) ignores all input; a close request
-// to it raises the modal form instead.
+// The frame is drawn by the form itself, as BorderStyle and BorderIcons make it (FormFrame.h):
+// a sizeable form has a 4-pixel raised 3D border on each side and a caption bar with the icon,
+// the caption text and the minimise, maximise and close boxes, so its client area is the outer
+// size less 8 pixels across and 8 + the caption height down (a 646-pixel-wide form has a
+// 638-pixel-wide client area). Dragging the caption moves the form; the boxes minimise,
+// maximise or restore and close it, as the system commands (WM_SYSCOMMAND) do; a double click
+// on the caption maximises or restores it. A disabled box, and a disabled form (another one is
+// modal), take no input; a close request to a disabled form raises the modal form instead.
+//
+// Window state: WindowState is what the window system last reported (iconified, maximised by
+// a window manager), or what the program asked for since. Where no window manager keeps a
+// maximised state, the form maximises itself to the work area of the screen and gets its
+// previous bounds back on restore. A form shown with wsMaximized or wsMinimized appears so.
 //
 // Closing: Close asks OnCloseQuery, then OnClose with the action (caHide by default); closing
 // the main form ends the application. A modal form's Close sets ModalResult, and the modal loop
@@ -22,33 +29,19 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/TPressTracker.h"
-
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-enum TPosition {
-  poDesigned,
-  poDefault,
-  poDefaultPosOnly,
-  poDefaultSizeOnly,
-  poScreenCenter,
-  poDesktopCenter,
-  poMainFormCenter,
-  poOwnerFormCenter,
-};
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
-using TBorderIcons = TSet<TBorderIcon>;
-enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+#include "platform/forms/FormFrame.h"
+#include "platform/forms/FormTypes.h"
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 class TCustomForm : public TWinControl {
  public:
-  // Frame geometry (pixels).
+  // Frame geometry of the sizeable and single borders (pixels).
   static constexpr int kFrameWidth = 4;
-  static constexpr int kCaptionHeight = 19;  // caption bar 18 and a 1-pixel line below it
-  static constexpr int kCloseBoxWidth = 16;
-  static constexpr int kCloseBoxHeight = 14;
+  static constexpr int kCaptionHeight = TFormFrame::kCaptionBar + 1;  // bar and a line below
+  static constexpr int kCloseBoxWidth = TFormFrame::kButtonWidth;
+  static constexpr int kCloseBoxHeight = TFormFrame::kButtonHeight;
 
   explicit TCustomForm(TComponent* AOwner);
   ~TCustomForm() override;
@@ -80,6 +73,8 @@ class TCustomForm : public TWinControl {
   void SetScaled(bool Value) { FScaled = Value; }
 
   TRect ClientInsets() const override;
+  // The frame as the form draws it now.
+  TFormFrame Frame() const;
   // The caption bar and the close box in window coordinates (empty without a caption).
   TRect CaptionRect() const;
   TRect CloseBoxRect() const;
@@ -152,19 +147,26 @@ class TCustomForm : public TWinControl {
   void FinishClose(TCloseAction Action, int ShowSerial);
   void ActivateWindow(bool Active);
   void RaiseModalForm();
+  // The frame's input (TCustomFormFrame.cpp).
   void WMNCButtonDown(TMessage& Message);
+  void WMNCButtonDblClk(TMessage& Message);
   void WMNCButtonUp(TMessage& Message);
   void WMNCMouseMove(TMessage& Message);
   // A caption button held down follows the pointer through the form's mouse capture; true when
   // the message was part of that.
   bool TrackCaptionButton(TMessage& Message);
   void PressCaptionButton(int Hit);
+  void CaptionButtonClicked(int Hit);
   void CancelFrameTracking();
+  void DrawCaptionIcon(TCanvas* Canvas, const TRect& Where);
+  // Window state (TCustomFormState.cpp).
+  void ApplyWindowState(TWindowState Old);
+  void Zoom(bool Maximize);
+  void Restore();
   void WMSysCommand(TMessage& Message);
-  void WMActivate(TMessage& Message);
   void CMWindowStateChanged(TMessage& Message);
+  void WMActivate(TMessage& Message);
   void CMDialogKey(TMessage& Message);
-  void DrawCloseBox(TCanvas* Canvas, bool Pressed);
 
   TPosition FPosition = poDesigned;
   TWindowState FWindowState = wsNormal;
@@ -181,6 +183,8 @@ class TCustomForm : public TWinControl {
   int FShowSerial = 0;                    // counts showings; a close acts once per showing
   int FClosedSerial = -1;                 // the showing that a close has already ended
   TPressTracker FCaptionButtons;          // parts: hit codes
+  bool FZoomed = false;                   // maximised (also while iconified: restore returns to it)
+  TRect FNormalBounds;                    // before the form maximised itself
   TWinControl* FPendingActive = nullptr;  // ActiveControl read while loading
   std::unique_ptr<TControlCanvas> FCanvas;
 };

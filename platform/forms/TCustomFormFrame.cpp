@@ -1,47 +1,62 @@
-// TCustomForm's frame, which the form draws itself: a 4-pixel 3D border, the caption bar with
-// the caption text and a close box, and the mouse handling of that frame (moving by the
-// caption, the close box).
+// TCustomForm's frame, which the form draws itself (FormFrame.h lays it out): the border, the
+// caption bar with the icon, the caption text and the caption buttons, and the mouse handling
+// of that frame (moving by the caption, the buttons, the double click on the caption).
+#include "platform/forms/AppIcon.h"
 #include "platform/forms/TCustomForm.h"
 #include "platform/graphics/DrawText.h"
 
 namespace {
 
-bool HasFrame(TFormBorderStyle Style) {
-  return Style != bsNone;
+unsigned GlyphOf(int Hit, bool Maximized) {
+  switch (Hit) {
+    case HTMINBUTTON:
+      return DFCS_CAPTIONMIN;
+    case HTMAXBUTTON:
+      return Maximized ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX;
+    case HTHELP:
+      return DFCS_CAPTIONHELP;
+    default:
+      return DFCS_CAPTIONCLOSE;
+  }
+}
+
+// The colour a pixel of alpha Alpha (0..255) and colour Over (0x00RRGGBB) gives on Under.
+std::uint32_t Blend(std::uint32_t Over, std::uint32_t Under, std::uint32_t Alpha) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const std::uint32_t o = (Over >> shift) & 0xFF, u = (Under >> shift) & 0xFF;
+    out |= ((o * Alpha + u * (255 - Alpha) + 127) / 255) << shift;
+  }
+  return out;
 }
 
 }  // namespace
 
+TFormFrame TCustomForm::Frame() const {
+  return LayoutFormFrame(FBorderStyle, FBorderIcons, FWindowState, FWidth, FHeight);
+}
+
 TRect TCustomForm::ClientInsets() const {
-  if (!HasFrame(FBorderStyle)) return {};
-  return {kFrameWidth, kFrameWidth + kCaptionHeight, kFrameWidth, kFrameWidth};
+  return Frame().Insets();
 }
 
 TRect TCustomForm::CaptionRect() const {
-  if (!HasFrame(FBorderStyle)) return {};
-  return {kFrameWidth, kFrameWidth, FWidth - kFrameWidth, kFrameWidth + kCaptionHeight - 1};
+  return Frame().Caption;
 }
 
 TRect TCustomForm::CloseBoxRect() const {
-  if (!HasFrame(FBorderStyle) || !FBorderIcons.Contains(biSystemMenu)) return {};
-  TRect cap = CaptionRect();
-  int top = cap.Top + (cap.Height() - kCloseBoxHeight) / 2;
-  return Bounds(cap.Right - 2 - kCloseBoxWidth, top, kCloseBoxWidth, kCloseBoxHeight);
+  return Frame().CloseBox;
 }
 
 int TCustomForm::NonClientHitTest(TPoint P) const {
-  if (!Bounds(0, 0, FWidth, FHeight).Contains(P)) return HTNOWHERE;
-  TRect ins = ClientInsets();
-  if (ClientRect().Offset(ins.Left, ins.Top).Contains(P)) return HTCLIENT;
-  if (CloseBoxRect().Contains(P)) return HTCLOSE;
-  if (CaptionRect().Contains(P)) return HTCAPTION;
-  return HTBORDER;
+  return Frame().HitTest(P);
 }
 
 void TCustomForm::PaintNonClient(TCanvas* Canvas) {
-  if (!HasFrame(FBorderStyle)) return;
+  const TFormFrame f = Frame();
+  if (f.Border == 0 && f.CaptionHeight == 0) return;
   TRect outer{0, 0, FWidth, FHeight};
-  TRect ins = ClientInsets();
+  const TRect ins = f.Insets();
   // Frame background, then the raised edge on its outer two pixels.
   Canvas->Brush->SetColor(clBtnFace);
   Canvas->FillRect({0, 0, FWidth, ins.Top});
@@ -49,58 +64,77 @@ void TCustomForm::PaintNonClient(TCanvas* Canvas) {
   Canvas->FillRect({0, 0, ins.Left, FHeight});
   Canvas->FillRect({FWidth - ins.Right, 0, FWidth, FHeight});
   DrawEdge(Canvas, &outer, EDGE_RAISED, BF_RECT);
+  if (f.CaptionHeight == 0) return;
   // Caption bar.
-  TRect cap = CaptionRect();
-  Canvas->Brush->SetColor(FActive ? clActiveCaption : clInactiveCaption);
-  Canvas->FillRect(cap);
-  TRect box = CloseBoxRect();
-  TRect text{cap.Left + 4, cap.Top, box.IsEmpty() ? cap.Right - 2 : box.Left - 2, cap.Bottom};
+  const TColor bar = FActive ? clActiveCaption : clInactiveCaption;
+  Canvas->Brush->SetColor(bar);
+  Canvas->FillRect(f.Caption);
+  if (!f.Icon.IsEmpty()) DrawCaptionIcon(Canvas, f.Icon);
+  TRect text = f.TextRect();
   Canvas->Font->Assign(Font());
   Canvas->Font->SetStyle(TFontStyles{fsBold});
   Canvas->Font->SetColor(FActive ? clCaptionText : clInactiveCaptionText);
   Canvas->Brush->SetStyle(bsClear);
-  DrawText(Canvas, FText, -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawText(Canvas, FText, -1, &text,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   Canvas->Brush->SetStyle(bsSolid);
-  if (!box.IsEmpty()) DrawCloseBox(Canvas, FCaptionButtons.Down(HTCLOSE));
-}
-
-void TCustomForm::DrawCloseBox(TCanvas* Canvas, bool Pressed) {
-  TRect box = CloseBoxRect();
-  Canvas->Brush->SetColor(clBtnFace);
-  Canvas->FillRect(box);
-  TRect edge = box;
-  DrawEdge(Canvas, &edge, Pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-  // The cross: two 2-pixel-wide diagonals, 8 x 7 pixels, one pixel lower right when pressed.
-  int x0 = box.Left + 4 + (Pressed ? 1 : 0);
-  int y0 = box.Top + 3 + (Pressed ? 1 : 0);
-  TColor ink = IsEnabledInTree() ? clBtnText : clGrayText;
-  for (int i = 0; i < 7; ++i) {
-    Canvas->SetPixel(x0 + i, y0 + i, ink);
-    Canvas->SetPixel(x0 + i + 1, y0 + i, ink);
-    Canvas->SetPixel(x0 + 6 - i, y0 + i, ink);
-    Canvas->SetPixel(x0 + 7 - i, y0 + i, ink);
+  for (int hit : {HTMINBUTTON, HTMAXBUTTON, HTCLOSE, HTHELP}) {
+    TRect box = f.ButtonRect(hit);
+    if (box.IsEmpty()) continue;
+    unsigned state = GlyphOf(hit, f.Maximized);
+    if (FCaptionButtons.Down(hit)) state |= DFCS_PUSHED;
+    if (!f.ButtonEnabled(hit) || !IsEnabledInTree()) state |= DFCS_INACTIVE;
+    DrawFrameControl(Canvas, &box, DFC_CAPTION, state);
   }
 }
 
+void TCustomForm::DrawCaptionIcon(TCanvas* Canvas, const TRect& Where) {
+  const backend::Image& icon = ApplicationIcon(Where.Width());
+  const std::uint32_t under = ColorToPixel(FActive ? clActiveCaption : clInactiveCaption);
+  for (int y = 0; y < icon.height; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      const std::uint32_t p = icon.At(x, y), alpha = p >> 24;
+      if (alpha == 0) continue;
+      Canvas->SetPixel(Where.Left + x, Where.Top + y,
+                       PixelToColor(Blend(p & 0xFFFFFF, under, alpha)));
+    }
+  }
+}
+
+// --- input ------------------------------------------------------------------------------------
+
 void TCustomForm::WMNCButtonDown(TMessage& Message) {
-  TPoint screen = LParamToPoint(Message.LParam);
+  const TPoint screen = LParamToPoint(Message.LParam);
+  const int hit = static_cast<int>(Message.WParam);
   CancelFrameTracking();
   if (!FActive) ActivateWindow(true);
-  switch (Message.WParam) {
+  const TFormFrame f = Frame();
+  switch (hit) {
     case HTCAPTION:
-      if (Surface() != nullptr) Surface()->BeginMoveDrag(screen);
+      // A maximised form stays where it is.
+      if (Surface() != nullptr && FWindowState == wsNormal) Surface()->BeginMoveDrag(screen);
       break;
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
     case HTCLOSE:
-      PressCaptionButton(HTCLOSE);
+    case HTHELP:
+      if (f.ButtonEnabled(hit)) PressCaptionButton(hit);
       break;
     default:
       break;
   }
 }
 
+void TCustomForm::WMNCButtonDblClk(TMessage& Message) {
+  if (Message.WParam != HTCAPTION) return WMNCButtonDown(Message);
+  CancelFrameTracking();
+  if (!Frame().MaxEnabled) return;
+  Perform(WM_SYSCOMMAND, FWindowState == wsMaximized ? SC_RESTORE : SC_MAXIMIZE);
+}
+
 void TCustomForm::WMNCButtonUp(TMessage& Message) {
-  if (FCaptionButtons.ReleasePart(static_cast<int>(Message.WParam)))
-    Perform(WM_SYSCOMMAND, SC_CLOSE);
+  const int part = FCaptionButtons.Part();
+  if (FCaptionButtons.ReleasePart(static_cast<int>(Message.WParam))) CaptionButtonClicked(part);
 }
 
 void TCustomForm::WMNCMouseMove(TMessage& Message) {
@@ -130,13 +164,32 @@ bool TCustomForm::TrackCaptionButton(TMessage& Message) {
       const int part = FCaptionButtons.Part();
       const bool over = FCaptionButtons.ReleasePart(hit);
       SetMouseCapture(false);
-      if (over && part == HTCLOSE) Perform(WM_SYSCOMMAND, SC_CLOSE);
+      if (over) CaptionButtonClicked(part);
       break;
     }
     default:
       break;
   }
   return true;
+}
+
+void TCustomForm::CaptionButtonClicked(int Hit) {
+  switch (Hit) {
+    case HTMINBUTTON:
+      Perform(WM_SYSCOMMAND, SC_MINIMIZE);
+      break;
+    case HTMAXBUTTON:
+      Perform(WM_SYSCOMMAND, FWindowState == wsMaximized ? SC_RESTORE : SC_MAXIMIZE);
+      break;
+    case HTCLOSE:
+      Perform(WM_SYSCOMMAND, SC_CLOSE);
+      break;
+    case HTHELP:
+      Perform(WM_SYSCOMMAND, SC_CONTEXTHELP);
+      break;
+    default:
+      break;
+  }
 }
 
 void TCustomForm::CancelFrameTracking() {

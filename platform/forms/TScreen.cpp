@@ -14,6 +14,10 @@ int TScreen::Width() const {
 int TScreen::Height() const {
   return backend::CurrentBackend().ScreenHeight();
 }
+TRect TScreen::WorkAreaRect() const {
+  const backend::Box a = backend::CurrentBackend().WorkArea();
+  return {a.left, a.top, a.right, a.bottom};
+}
 
 TWinControl* TScreen::ActiveControl() const {
   return FActiveForm != nullptr ? FActiveForm->ActiveControl() : nullptr;

@@ -15,6 +15,8 @@ class TScreen : public TComponent {
 
   int Width() const;
   int Height() const;
+  // The part of the screen forms may fill: the screen less the desktop's panels.
+  TRect WorkAreaRect() const;
   int PixelsPerInch() const { return 96; }
 
   // Cursors[Index]: the backend cursor of a TCursor index; assigning registers a program

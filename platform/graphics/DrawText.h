@@ -68,6 +68,22 @@ int DrawText(HDC DC, const AnsiString& Text, int Count, TRect* Rect, unsigned Fo
 // BF_ADJUST shrinks Rect by the edge. Returns true.
 bool DrawEdge(HDC DC, TRect* Rect, unsigned Edge, unsigned Flags);
 
+// DrawFrameControl types and states: the caption buttons of a window's frame.
+constexpr unsigned DFC_CAPTION = 1;
+constexpr unsigned DFCS_CAPTIONCLOSE = 0x0000;
+constexpr unsigned DFCS_CAPTIONMIN = 0x0001;
+constexpr unsigned DFCS_CAPTIONMAX = 0x0002;
+constexpr unsigned DFCS_CAPTIONRESTORE = 0x0003;
+constexpr unsigned DFCS_CAPTIONHELP = 0x0004;
+constexpr unsigned DFCS_INACTIVE = 0x0100;
+constexpr unsigned DFCS_PUSHED = 0x0200;
+// Draws a caption button (Type DFC_CAPTION) filling Rect: a raised face with the close cross,
+// the minimise bar, the maximise box, the two boxes of restore or the help question mark, its
+// size following the button's (16 x 14 on a caption, 12 x 10 on a tool window's). DFCS_PUSHED
+// sinks the face and moves the glyph one pixel right and down; DFCS_INACTIVE draws the glyph
+// grey with a white shadow. Returns false for other types.
+bool DrawFrameControl(HDC DC, TRect* Rect, unsigned Type, unsigned State);
+
 // a * b / c with a 64-bit product, rounded to the nearest integer with halves away from zero;
 // -1 when c is 0 or the result does not fit in an int.
 int MulDiv(int a, int b, int c);

@@ -87,29 +87,35 @@ void SavePng(const TBitmap& Bitmap, const AnsiString& FileName) {
   SavePng(Bitmap.View(), FileName);
 }
 
-void LoadPngFromBytes(TBitmap& Bitmap, std::span<const std::uint8_t> Data, const AnsiString& Name) {
+backend::Image DecodePng(std::span<const std::uint8_t> Data, const AnsiString& Name) {
   CheckPngHeader(Data, Name);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, Data.data(), Data.size()))
     throw EInvalidGraphic(Name + ": " + image.message);
-  image.format = PNG_FORMAT_BGRA;
-  std::vector<std::uint32_t> pixels;
+  image.format = PNG_FORMAT_BGRA;  // the bytes of 0xAARRGGBB words
+  backend::Image decoded;
   try {
-    pixels.resize(std::size_t(image.width) * image.height);
+    decoded = backend::Image(int(image.width), int(image.height));
   } catch (const std::bad_alloc&) {
     png_image_free(&image);
     throw EInvalidGraphic(Name + ": not enough memory for " + std::to_string(image.width) + " x " +
                           std::to_string(image.height) + " pixels");
   }
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+  if (!png_image_finish_read(&image, nullptr, decoded.pixels.data(), 0, nullptr)) {
     const AnsiString reason = image.message;
     png_image_free(&image);
     throw EInvalidGraphic(Name + ": " + reason);
   }
-  TBitmap loaded(int(image.width), int(image.height));
-  for (std::size_t i = 0; i < pixels.size(); ++i) loaded.PixelData()[i] = pixels[i] & 0xFFFFFF;
+  return decoded;
+}
+
+void LoadPngFromBytes(TBitmap& Bitmap, std::span<const std::uint8_t> Data, const AnsiString& Name) {
+  const backend::Image decoded = DecodePng(Data, Name);
+  TBitmap loaded(decoded.width, decoded.height);
+  for (std::size_t i = 0; i < decoded.pixels.size(); ++i)
+    loaded.PixelData()[i] = decoded.pixels[i] & 0xFFFFFF;
   loaded.SetPixelFormat(pf32bit);
   Bitmap.Assign(&loaded);
 }

@@ -24,6 +24,9 @@ std::vector<std::uint8_t> EncodePng(const backend::PixelView& Pixels,
 void SavePng(const backend::PixelView& Pixels, const AnsiString& FileName,
              TPngFilter Filter = TPngFilter::Adaptive);
 void SavePng(const TBitmap& Bitmap, const AnsiString& FileName);
+// Decodes PNG data into 0xAARRGGBB words (alpha in the top byte, not premultiplied), with the
+// errors of LoadPngFromBytes.
+backend::Image DecodePng(std::span<const std::uint8_t> Data, const AnsiString& Name);
 // Reads PNG data into Bitmap (32 bits; alpha dropped); EInvalidGraphic("<Name>: <reason>") when
 // malformed, or when the declared size is beyond kMaxPictureSide or more than the data can
 // hold. A failure leaves the bitmap as it was.

@@ -287,6 +287,10 @@ std::string HeadlessBackend::GetClipboardText() {
   return FClipboard;
 }
 
+Box HeadlessBackend::WorkArea() {
+  return FWorkArea.value_or(Box{0, 0, FScreenWidth, FScreenHeight});
+}
+
 void HeadlessBackend::SetScreenSize(int width, int height) {
   FScreenWidth = std::max(width, 1);
   FScreenHeight = std::max(height, 1);

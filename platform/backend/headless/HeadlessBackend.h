@@ -79,6 +79,9 @@ class HeadlessBackend final : public Backend {
   void RaiseWindow(WindowId window) override;
   void MinimizeWindow(WindowId window) override;  // queues Iconified when the state changes
   void RestoreWindow(WindowId window) override;   // queues Restored (and an Expose), raises
+  // No window manager keeps a maximised state here: false, the program places the window.
+  bool SetMaximized(WindowId, bool) override { return false; }
+  Box WorkArea() override;
   void SetShape(WindowId window, const Shape& shape) override;
   void Present(WindowId window, const PixelView& pixels, const Box& damage) override;
   // While a button stays held, pointer motion moves the window (queueing Moved); the release
@@ -109,6 +112,8 @@ class HeadlessBackend final : public Backend {
 
   // --- Screen and clock ---
   void SetScreenSize(int width, int height);
+  // The work area, as a desktop with panels would have it (by default the whole screen).
+  void SetWorkArea(const Box& area) { FWorkArea = area; }
   std::uint32_t DesktopColor() const { return FDesktopColor; }
   void SetDesktopColor(std::uint32_t rgb) { FDesktopColor = rgb; }
   void AdvanceClock(std::int64_t ms);  // lets time pass, e.g. to keep two clicks apart
@@ -214,6 +219,7 @@ class HeadlessBackend final : public Backend {
 
   int FScreenWidth = kDefaultScreenWidth;
   int FScreenHeight = kDefaultScreenHeight;
+  std::optional<Box> FWorkArea;
   std::uint32_t FDesktopColor = kDefaultDesktopColor;
   std::map<WindowId, Window> FWindows;
   std::vector<WindowId> FStacking;  // bottom to top

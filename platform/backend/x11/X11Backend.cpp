@@ -150,6 +150,11 @@ void X11Backend::InternAtoms() {
       {&A::net_wm_window_type_normal, "_NET_WM_WINDOW_TYPE_NORMAL"},
       {&A::net_wm_window_type_dialog, "_NET_WM_WINDOW_TYPE_DIALOG"},
       {&A::net_wm_pid, "_NET_WM_PID"},
+      {&A::net_wm_state, "_NET_WM_STATE"},
+      {&A::net_wm_state_maximized_vert, "_NET_WM_STATE_MAXIMIZED_VERT"},
+      {&A::net_wm_state_maximized_horz, "_NET_WM_STATE_MAXIMIZED_HORZ"},
+      {&A::net_workarea, "_NET_WORKAREA"},
+      {&A::net_current_desktop, "_NET_CURRENT_DESKTOP"},
       {&A::utf8_string, "UTF8_STRING"},
       {&A::string, "STRING"},
       {&A::text, "TEXT"},
@@ -305,9 +310,14 @@ void X11Backend::SetBounds(WindowId window, int left, int top, int width, int he
   const bool resized = width != w->width || height != w->height;
   w->left = left, w->top = top, w->width = width, w->height = height;
   SetSizeHints(*w);
-  XMoveResizeWindow(FDisplay, w->xid, left, top, width, height);
+  MoveResize(*w);
   // A shape cut to the old size may reach further now.
   if (resized && w->shape) ApplyShape(*w);
+}
+
+void X11Backend::MoveResize(WindowState& w) {
+  w.configure_serial = NextRequest(FDisplay);
+  XMoveResizeWindow(FDisplay, w.xid, w.left, w.top, w.width, w.height);
 }
 
 void X11Backend::ShowWindow(WindowId window) {
@@ -315,7 +325,7 @@ void X11Backend::ShowWindow(WindowId window) {
   if (w == nullptr) return;
   // Position first, then map: the window appears where the program put it.
   SetSizeHints(*w);
-  XMoveResizeWindow(FDisplay, w->xid, w->left, w->top, w->width, w->height);
+  MoveResize(*w);
   w->shown = true;
   w->iconic = false;
   w->focus_on_map = true;
@@ -367,39 +377,79 @@ void X11Backend::RestoreWindow(WindowId window) {
   }
 }
 
-bool X11Backend::WindowManagerRunning() {
-  auto check = [this](::Window on, ::Window& out) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    out = None;
-    if (XGetWindowProperty(FDisplay, on, FAtom.net_supporting_wm_check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &after, &data) == Success &&
-        data != nullptr && count == 1 && format == 32) {
-      out = *reinterpret_cast<::Window*>(data);
-    }
-    if (data != nullptr) XFree(data);
-    return out != None;
-  };
-  ::Window wm = None, self = None;
-  return check(FRoot, wm) && check(wm, self) && self == wm;
+bool X11Backend::SetMaximized(WindowId window, bool maximized) {
+  WindowState* w = Find(window);
+  if (w == nullptr || !WindowManagerRunning() ||
+      !WindowManagerSupports(FAtom.net_wm_state_maximized_vert)) {
+    return false;
+  }
+  w->want_maximized = maximized;
+  if (!w->shown) {
+    WriteNetWmState(*w);  // the manager reads it when the window is mapped
+  } else {
+    constexpr long kRemove = 0, kAdd = 1, kFromApplication = 1;
+    const long data[5] = {
+        maximized ? kAdd : kRemove, static_cast<long>(FAtom.net_wm_state_maximized_vert),
+        static_cast<long>(FAtom.net_wm_state_maximized_horz), kFromApplication, 0};
+    SendToRoot(w->xid, FAtom.net_wm_state, data);
+  }
+  XFlush(FDisplay);
+  return true;
 }
 
-bool X11Backend::WindowManagerSupports(XId atom) {
-  Atom type = None;
+void X11Backend::WriteNetWmState(const WindowState& w) {
+  std::vector<Atom> states;
+  if (w.want_maximized) {
+    states.push_back(FAtom.net_wm_state_maximized_vert);
+    states.push_back(FAtom.net_wm_state_maximized_horz);
+  }
+  XChangeProperty(FDisplay, w.xid, FAtom.net_wm_state, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(states.data()),
+                  static_cast<int>(states.size()));
+}
+
+Box X11Backend::WorkArea() {
+  const Box screen{0, 0, ScreenWidth(), ScreenHeight()};
+  if (!WindowManagerRunning()) return screen;
+  const std::vector<long> areas = ReadLongs(FRoot, FAtom.net_workarea, XA_CARDINAL);
+  const std::vector<long> current = ReadLongs(FRoot, FAtom.net_current_desktop, XA_CARDINAL, 1);
+  const std::size_t desktop = current.empty() ? 0 : static_cast<std::size_t>(current[0]);
+  if (areas.size() < 4 * (desktop + 1)) return screen;
+  const long* a = &areas[4 * desktop];
+  if (a[2] <= 0 || a[3] <= 0) return screen;
+  return Box{static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[0] + a[2]),
+             static_cast<int>(a[1] + a[3])};
+}
+
+std::vector<long> X11Backend::ReadLongs(XId window, XId property, XId type, long max_items) {
+  Atom actual = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(FDisplay, FRoot, FAtom.net_supported, 0, 4096, False, XA_ATOM, &type,
-                         &format, &count, &after, &data) == Success &&
+  std::vector<long> items;
+  if (XGetWindowProperty(FDisplay, window, property, 0, max_items, False, type, &actual, &format,
+                         &count, &after, &data) == Success &&
       data != nullptr && format == 32) {
-    const Atom* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == atom;
+    // Xlib hands 32-bit items out as longs.
+    const long* longs = reinterpret_cast<const long*>(data);
+    items.assign(longs, longs + count);
   }
   if (data != nullptr) XFree(data);
-  return found;
+  return items;
+}
+
+bool X11Backend::WindowManagerRunning() {
+  auto check = [this](::Window on) {
+    const std::vector<long> w = ReadLongs(on, FAtom.net_supporting_wm_check, XA_WINDOW, 1);
+    return w.size() == 1 ? static_cast<::Window>(w[0]) : ::Window{None};
+  };
+  const ::Window wm = check(FRoot);
+  return wm != None && check(wm) == wm;
+}
+
+bool X11Backend::WindowManagerSupports(XId atom) {
+  const std::vector<long> atoms = ReadLongs(FRoot, FAtom.net_supported, XA_ATOM);
+  return std::find(atoms.begin(), atoms.end(), static_cast<long>(atom)) != atoms.end();
 }
 
 void X11Backend::SendToRoot(XId window, XId message, const long (&data)[5]) {

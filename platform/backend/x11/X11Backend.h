@@ -61,6 +61,10 @@ class X11Backend final : public Backend {
   void RaiseWindow(WindowId window) override;
   void MinimizeWindow(WindowId window) override;
   void RestoreWindow(WindowId window) override;
+  // Through _NET_WM_STATE where a manager supports its maximised states.
+  bool SetMaximized(WindowId window, bool maximized) override;
+  // _NET_WORKAREA of the current desktop where a manager keeps one, else the screen.
+  Box WorkArea() override;
   void SetShape(WindowId window, const Shape& shape) override;
   void Present(WindowId window, const PixelView& pixels, const Box& damage) override;
   void BeginMoveDrag(WindowId window, int screen_x, int screen_y) override;
@@ -101,6 +105,11 @@ class X11Backend final : public Backend {
     bool shown = false;     // the program wants it on the screen
     bool viewable = false;  // MapNotify seen, no UnmapNotify since
     bool iconic = false;
+    bool maximized = false;       // as _NET_WM_STATE last said
+    bool want_maximized = false;  // asked of the manager
+    // The latest configure request sent for the window: a ConfigureNotify from before it was
+    // done describes a state that request replaces.
+    unsigned long configure_serial = 0;
     bool pointer_inside = false;
     bool focus_on_map = false;
     bool reparented = false;  // a window manager put a frame around it
@@ -134,6 +143,11 @@ class X11Backend final : public Backend {
   bool WindowManagerRunning();
   bool WindowManagerSupports(XId atom);
   void SendToRoot(XId window, XId message, const long (&data)[5]);
+  // The 32-bit items of a window property of the given type (empty when it is missing).
+  std::vector<long> ReadLongs(XId window, XId property, XId type, long max_items = 4096);
+  // Writes _NET_WM_STATE from what the program wants of a window that is not mapped.
+  void WriteNetWmState(const WindowState& w);
+  void MoveResize(WindowState& w);
   unsigned long ServerTime();
   unsigned long FreshServerTime();
 
@@ -225,8 +239,9 @@ class X11Backend final : public Backend {
     XId wm_protocols, wm_delete_window, wm_state, wm_change_state, motif_wm_hints, net_wm_name,
         net_wm_moveresize, net_supported, net_supporting_wm_check, net_active_window,
         net_wm_window_type, net_wm_window_type_normal, net_wm_window_type_dialog, net_wm_pid,
-        utf8_string, string, text, targets, timestamp, multiple, incr, clipboard, clipboard_manager,
-        save_targets, transfer, time_probe, atom_pair;
+        net_wm_state, net_wm_state_maximized_vert, net_wm_state_maximized_horz, net_workarea,
+        net_current_desktop, utf8_string, string, text, targets, timestamp, multiple, incr,
+        clipboard, clipboard_manager, save_targets, transfer, time_probe, atom_pair;
   } FAtom{};
 };
 

@@ -347,6 +347,9 @@ void X11Backend::TranslateKey(XEvent& xe, bool press) {
 void X11Backend::TranslateConfigure(XEvent& xe) {
   const XConfigureEvent& xc = xe.xconfigure;
   WindowState& w = *Find(xc.window);
+  // A real event from before our latest configure request is a state that request replaces
+  // (its own event follows); taking it in would undo the request.
+  if (!xc.send_event && xc.serial < w.configure_serial) return;
   int x = xc.x, y = xc.y;
   // Real events of a framed window are relative to the frame; synthetic ones (ICCCM) and those
   // of an unframed window are screen positions.
@@ -354,9 +357,16 @@ void X11Backend::TranslateConfigure(XEvent& xe) {
     ::Window child = None;
     XTranslateCoordinates(FDisplay, w.xid, FRoot, 0, 0, &x, &y, &child);
   }
-  w.width = xc.width, w.height = xc.height;
-  if (x == w.left && y == w.top) return;
-  w.left = x, w.top = y;
+  const bool sized = xc.width != w.width || xc.height != w.height;
+  if (!sized && x == w.left && y == w.top) return;
+  w.left = x, w.top = y, w.width = xc.width, w.height = xc.height;
+  if (sized) {
+    if (w.shape) ApplyShape(w);  // cut to the new size
+    Event e = MakeEvent(EventType::Resized, w);
+    e.box = Box{x, y, x + xc.width, y + xc.height};
+    Queue(e);
+    return;
+  }
   Event e = MakeEvent(EventType::Moved, w);
   e.x = x, e.y = y;
   Queue(e);
@@ -383,27 +393,30 @@ void X11Backend::TranslateMapping(XEvent& xe, bool mapped) {
   }
 }
 
-// A window manager reports iconifying through WM_STATE.
+// A window manager reports iconifying through WM_STATE and maximising through _NET_WM_STATE.
 void X11Backend::TranslateProperty(XEvent& xe) {
   const XPropertyEvent& xp = xe.xproperty;
   FLastTime = xp.time;
-  if (xp.atom != FAtom.wm_state || xp.state != PropertyNewValue) return;
   WindowState& w = *Find(xp.window);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  long state = -1;
-  if (XGetWindowProperty(FDisplay, w.xid, FAtom.wm_state, 0, 2, False, FAtom.wm_state, &type,
-                         &format, &count, &after, &data) == Success &&
-      data != nullptr && format == 32 && count >= 1) {
-    state = reinterpret_cast<long*>(data)[0];
+  if (xp.atom == FAtom.net_wm_state) {
+    const std::vector<long> states = ReadLongs(w.xid, FAtom.net_wm_state, XA_ATOM);
+    auto has = [&](XId atom) {
+      return std::find(states.begin(), states.end(), static_cast<long>(atom)) != states.end();
+    };
+    const bool maximized =
+        has(FAtom.net_wm_state_maximized_vert) && has(FAtom.net_wm_state_maximized_horz);
+    if (maximized == w.maximized) return;
+    w.maximized = maximized;
+    Queue(MakeEvent(maximized ? EventType::Maximized : EventType::Unmaximized, w));
+    return;
   }
-  if (data != nullptr) XFree(data);
-  if (state == IconicState && !w.iconic) {
+  if (xp.atom != FAtom.wm_state || xp.state != PropertyNewValue) return;
+  const std::vector<long> state = ReadLongs(w.xid, FAtom.wm_state, FAtom.wm_state, 2);
+  if (state.empty()) return;
+  if (state[0] == IconicState && !w.iconic) {
     w.iconic = true;
     Queue(MakeEvent(EventType::Iconified, w));
-  } else if (state == NormalState && w.iconic) {
+  } else if (state[0] == NormalState && w.iconic) {
     w.iconic = false;
     Queue(MakeEvent(EventType::Restored, w));
   }

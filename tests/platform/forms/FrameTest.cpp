@@ -36,7 +36,7 @@ TEST_F(FrameTest, TheFormDrawsItsFrameCaptionAndCloseBox) {
   EXPECT_EQ(px(2, 50), ColorToPixel(clBtnFace));  // plain frame
   EXPECT_EQ(px(100, 50), 0xFFFFFFu);              // client area in the form's colour
   // Active caption colour beside the text, caption text pixels somewhere in its left part.
-  EXPECT_EQ(px(150, 6), ColorToPixel(clActiveCaption));
+  EXPECT_EQ(px(120, 6), ColorToPixel(clActiveCaption));
   int textPixels = 0;
   for (int y = 4; y < 22; ++y)
     for (int x = 8; x < 60; ++x) textPixels += px(x, y) != ColorToPixel(clActiveCaption);

@@ -29,7 +29,7 @@ TEST_F(ShapeTest, TheWindowIsCreatedOnceOnFirstUseOfTheHandle) {
   EXPECT_EQ(hb->StackingOrder().size(), 1u);
 }
 
-TEST_F(ShapeTest, TheShapeStaysThroughHideShowMoveAndMinimise) {
+TEST_F(ShapeTest, TheShapeStaysThroughHideShowMoveMinimiseAndMaximise) {
   TForm* f = NewForm(10, 10, 100, 80);
   ASSERT_NE(SetWindowRgn(f->Handle(), CreateRectRgn(0, 0, 10, 10), true), 0);  // set while hidden
   std::vector<backend::Box> expected{{0, 0, 10, 10}};
@@ -38,6 +38,8 @@ TEST_F(ShapeTest, TheShapeStaysThroughHideShowMoveAndMinimise) {
       {"move", [&] { f->SetBounds(40, 50, 100, 80); }},
       {"minimise", [&] { f->SetWindowState(wsMinimized); }},
       {"restore", [&] { f->SetWindowState(wsNormal); }},
+      {"maximise", [&] { f->SetWindowState(wsMaximized); }},
+      {"restore the size", [&] { f->SetWindowState(wsNormal); }},
       {"hide", [&] { f->Hide(); }},
       {"show again", [&] { f->Show(); }},
   };
