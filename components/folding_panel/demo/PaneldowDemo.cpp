@@ -11,11 +11,13 @@ namespace {
 
 constexpr int kLogLines = 200;
 
+// The caption comes before the parent: a page that has its window already gives the panel its
+// window at once, and the caption at that moment is the one a fold puts back.
 TPanelDown* AddPanel(TWinControl* Page, TAlign Align, const AnsiString& Caption) {
   auto* panel = new TPanelDown(Page);
+  panel->SetCaption(Caption);
   panel->SetParent(Page);
   panel->SetAlign(Align);
-  panel->SetCaption(Caption);
   return panel;
 }
 

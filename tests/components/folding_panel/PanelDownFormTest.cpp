@@ -140,3 +140,27 @@ TEST_F(PanelDownForm, DemoPage) {
 }
 
 }  // namespace
+
+// The gallery builds onto a page that is on the screen already: the panels get their windows as
+// they are made, and the strips still show their captions when folded.
+TEST_F(PanelDownForm, DemoPageOnAShownPageKeepsTheStripCaptions) {
+  auto* f = NewForm(20, 20, 760, 580, "Folding panel");
+  auto* page = new TPanel(f);
+  page->SetParent(f);
+  page->SetBounds(10, 10, 720, 520);
+  page->SetBevelOuter(bvNone);
+  f->Show();
+  Pump();
+  BuildPaneldowDemo(page);
+  Pump();
+  std::vector<TPanelDown*> panels;
+  for (int i = 0; i < page->ControlCount(); ++i)
+    if (auto* p = dynamic_cast<TPanelDown*>(page->Controls(i))) panels.push_back(p);
+  ASSERT_EQ(panels.size(), 3u);
+  TPanelDown* menu = panels[0];
+  TPanelDown* status = panels[1];
+  EXPECT_TRUE(status->IsDown());
+  EXPECT_EQ(status->Caption(), "Status: folded at the start");
+  menu->SetIsDown(true);
+  EXPECT_EQ(menu->Caption(), "Menu");
+}
