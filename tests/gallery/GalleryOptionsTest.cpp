@@ -1,8 +1,12 @@
-// The gallery's command line: what each option sets and what is refused.
+// The gallery's command line: what each option sets and what is refused; and the program's
+// answers that need no screen.
 #include <gtest/gtest.h>
 
+#include "platform/Version.h"
+#include "tests/gallery/GalleryRunner.h"
 #include "tests/support/ExpectThrow.h"
 #include "tools/gallery/GalleryOptions.h"
+#include "tools/gallery/GalleryPages.h"
 
 namespace {
 
@@ -42,4 +46,35 @@ TEST(GalleryOptions, BadArgumentsAreNamed) {
       {{"pictures"}, "unknown argument \"pictures\""},
   };
   for (const auto& c : cases) EXPECT_THROW_MESSAGE(Parse(c.Args), EGalleryUsage, c.Message);
+}
+
+TEST(GalleryProgram, TheAnswersThatNeedNoScreen) {
+  const TGalleryRun list = RunGallery({"--list"});
+  EXPECT_EQ(list.ExitCode, 0) << list.Err;
+  const std::vector<std::string> lines = list.OutLines();
+  ASSERT_EQ(lines.size(), GalleryPages().size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(std::stoi(lines[i]), static_cast<int>(i + 1)) << lines[i];
+    EXPECT_NE(lines[i].find(GalleryPages()[i].Slug), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find(GalleryPages()[i].Title), std::string::npos) << lines[i];
+  }
+  const TGalleryRun help = RunGallery({"--help"});
+  EXPECT_EQ(help.ExitCode, 0);
+  EXPECT_EQ(help.Out, kGalleryUsage);
+  const TGalleryRun version = RunGallery({"--version"});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Out,
+            std::string("component-gallery (Trevalo) ") + TREVALO_VERSION_STRING + "\n");
+}
+
+TEST(GalleryProgram, RefusalsEndWithStatusTwo) {
+  const TGalleryRun unknown = RunGallery({"--pages", "3"});
+  EXPECT_EQ(unknown.ExitCode, 2);
+  EXPECT_NE(unknown.Err.find("unknown argument \"--pages\""), std::string::npos) << unknown.Err;
+  EXPECT_NE(unknown.Err.find("usage: component-gallery"), std::string::npos) << unknown.Err;
+  // Without a display and without --out there is nothing to show the pages on.
+  const TGalleryRun screenless = RunGallery({"--page", "3"});
+  EXPECT_EQ(screenless.ExitCode, 2);
+  EXPECT_NE(screenless.Err.find("--out DIR"), std::string::npos) << screenless.Err;
+  EXPECT_EQ(screenless.Out, "");
 }

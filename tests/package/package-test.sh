@@ -4,8 +4,9 @@
 # installs BUILD-DIR into a scratch prefix and checks that no installed file names the build
 # machine's folders; that the programs tell their version; that the example project configures
 # with only CMAKE_PREFIX_PATH set, builds and runs headless, and again after the prefix has
-# moved; that an unknown component fails at configure; that hello builds from the pkg-config
-# file alone; and that every installed header compiles on its own.
+# moved; that an unknown component fails at configure; that a static link keeps the components'
+# embedded resources; that hello builds from the pkg-config file alone; and that every installed
+# header compiles on its own.
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") example=$(realpath "$3") version=$4
 scratch=$5
@@ -90,12 +91,51 @@ grep -q no_such_component "$scratch/unknown.log" || {
   fail "the configure error does not name the unknown component"
 }
 
+step "the components' embedded resources after a static link"
+# A program that links the components finds every resource they load by name; the objects
+# come from lib/trevalo/resources, through the CMake targets and through pkg-config alike.
+mkdir -p "$scratch/resources"
+cat >"$scratch/resources/resources.cpp" <<'CPP'
+#include <cstdio>
+
+#include "platform/rtl/Resources.h"
+
+int main() {
+  int missing = 0;
+  for (const char* name : {"HAND", "ADD", "ADDALL", "SUB", "SUBALL", "TRASH", "SAVE"}) {
+    if (!FindResource(name).empty()) continue;
+    std::printf("missing resource %s\n", name);
+    ++missing;
+  }
+  return missing;
+}
+CPP
+cat >"$scratch/resources/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(Resources LANGUAGES CXX)
+find_package(Trevalo 0.1 REQUIRED)
+add_executable(resources resources.cpp)
+target_link_libraries(resources PRIVATE Trevalo::components)
+CMAKE
+if ! env -u CMAKE_PREFIX_PATH -u Trevalo_DIR "$cmake" -S "$scratch/resources" \
+  -B "$scratch/resources/build" -DCMAKE_PREFIX_PATH="$moved" -DCMAKE_CXX_COMPILER="$cxx" \
+  >"$scratch/resources.log" 2>&1 ||
+  ! "$cmake" --build "$scratch/resources/build" >>"$scratch/resources.log" 2>&1; then
+  cat "$scratch/resources.log"
+  fail "the resource check does not build against the package"
+fi
+"$scratch/resources/build/resources" || fail "a static link against Trevalo::components lost resources"
+
 step "hello from the pkg-config file alone"
 export PKG_CONFIG_PATH=$moved/lib/pkgconfig
 # shellcheck disable=SC2046
 "$cxx" -std=c++20 "$example/hello.cpp" -o "$scratch/hello-pkg-config" \
   $(pkg-config --cflags --libs --static trevalo) || fail "hello does not build with pkg-config"
 "$scratch/hello-pkg-config" --backend=headless --quit-after=300 || fail "hello (pkg-config) failed"
+# shellcheck disable=SC2046
+"$cxx" -std=c++20 "$scratch/resources/resources.cpp" -o "$scratch/resources-pkg-config" \
+  $(pkg-config --cflags --libs --static trevalo) || fail "the resource check does not build with pkg-config"
+"$scratch/resources-pkg-config" || fail "a static link through pkg-config lost resources"
 
 step "every installed header compiles on its own"
 include=$moved/include/trevalo

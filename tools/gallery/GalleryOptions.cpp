@@ -11,7 +11,8 @@ const char* const kGalleryUsage =
     "  --tour       show each page for 2 s, then end\n"
     "  --out DIR    write the pages as DIR/NN-<name>.png on the headless backend\n"
     "  --list       print the pages\n"
-    "  --version    print the program's version\n";
+    "  --version    print the program's version\n"
+    "  --help       print this text\n";
 
 namespace {
 
