@@ -217,8 +217,10 @@ void THTMLHintBox::DrawFormattedLines(int Shadow) {
       const int a = (*FLineAlignments)[static_cast<size_t>(k)];
       FCurrentAlignment = a;
       if (a == hint_markup::AlignLeft) TextOutEx(left, y, line);
-      if (a == hint_markup::AlignCenter) TextOutEx((right - left - w) / 2 + left - 4, y, line);
-      if (a == hint_markup::AlignRight) TextOutEx(right - w - 4, y, line);
+      const long long wide = w;  // a stretched line can be wider than an int counts
+      if (a == hint_markup::AlignCenter)
+        TextOutEx(hint_runs::ClampToInt((right - left - wide) / 2 + left - 4), y, line);
+      if (a == hint_markup::AlignRight) TextOutEx(hint_runs::ClampToInt(right - wide - 4), y, line);
     }
     const int h = c->TextHeight("O");
     y = FStretch && FRefHeight != 0 ? Trunc(y + static_cast<double>(h) / FRefHeight * Height())

@@ -1,33 +1,44 @@
 #include "components/hint_box/HintRuns.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace hint_runs {
 
 namespace {
 
 using hint_markup::THintTag;
 
+int Sum(long long A, long long B) {
+  return ClampToInt(A + B);
+}
+
 // A run's target rectangle, or false when the alignment code draws nothing.
 bool RunTarget(const THintRunContext& C, int X, int Y, int W, int H, TRect& Target) {
   if (C.Stretch) {
-    Target = {X, Y + 1, X + W, Y + H + 1};
+    Target = {X, Sum(Y, 1), Sum(X, W), Sum(Sum(Y, H), 1)};
     return true;
   }
   const int y0 = Trunc(Y / C.ScaleY);
   if (C.CurrentAlignment == hint_markup::AlignLeft) {
-    Target = {X, y0 + 1, X + W, y0 + H + 1};
+    Target = {X, Sum(y0, 1), Sum(X, W), Sum(Sum(y0, H), 1)};
     return true;
   }
   if (C.CurrentAlignment == hint_markup::AlignCenter ||
       C.CurrentAlignment == hint_markup::AlignRight) {
     // The factor is at least 1, so d <= 0: the run moves right by half the width it lost.
     const double d = W * (1.0 - C.ScaleX) * 0.5;
-    Target = {Trunc(X - d), y0 + 1, Trunc(X + W - d), y0 + H + 1};
+    Target = {Trunc(X - d), Sum(y0, 1), Trunc(static_cast<double>(X) + W - d), Sum(Sum(y0, H), 1)};
     return true;
   }
   return false;
 }
 
 }  // namespace
+
+int ClampToInt(long long Value) {
+  return static_cast<int>(std::clamp<long long>(Value, INT_MIN, INT_MAX));
+}
 
 void NormaliseFactor(double& Factor) {
   if (!(Factor >= 1.0)) Factor = 1.0;
@@ -85,7 +96,7 @@ TSize TextExtentEx(const THintRunContext& C, const AnsiString& Line) {
   hint_markup::ScanRuns(
       Line,
       [&](const AnsiString& Run, bool) {
-        if (!Run.empty()) width += C.StretchWidth(C.DrawCanvas->TextWidth(Run));
+        if (!Run.empty()) width = Sum(width, C.StretchWidth(C.DrawCanvas->TextWidth(Run)));
       },
       [&](const THintTag& Tag) { ApplyTag(Tag, font, C.MarkupBackColor); });
   font.Assign(&saved);
@@ -97,8 +108,8 @@ void TextOutEx(const THintRunContext& C, int X, int Y, const AnsiString& Line) {
   hint_markup::ScanRuns(
       Line,
       [&](const AnsiString& Run, bool EndsAtTag) {
-        GebeTextAus(C, X + advance, Y, Run);
-        if (EndsAtTag) advance += C.StretchWidth(C.DrawCanvas->TextWidth(Run));
+        GebeTextAus(C, Sum(X, advance), Y, Run);
+        if (EndsAtTag) advance = Sum(advance, C.StretchWidth(C.DrawCanvas->TextWidth(Run)));
       },
       [&](const THintTag& Tag) { ApplyTag(Tag, *C.DrawCanvas->Font, C.MarkupBackColor); });
 }

@@ -23,6 +23,10 @@ using TDrawRunEvent = std::function<void(TCanvas* Canvas, const TRect& Rect, TBi
 
 namespace hint_runs {
 
+// A position or width worked out wide, held within an int: the runs of a box stretched far
+// beyond its reference size can be wider than an int counts.
+int ClampToInt(long long Value);
+
 // A factor that is not at least 1.0 (smaller, or not a number) becomes 1.0.
 void NormaliseFactor(double& Factor);
 
