@@ -134,6 +134,39 @@ TEST_F(HexPanelSave, FailedSaveOverAFolder) {
 }
 
 // The published properties and the two buttons as nested objects go through a description.
+// The log publishes its own properties and Align after them, besides what every control has
+// (bounds, cursor, hint); nothing of the panel it is built on.
+TEST_F(HexPanelTest, PublishedTableAndDefaults) {
+  RegisterHexPanelClasses();
+  const TClassInfo* info = FindClassInfo("THexPanel");
+  ASSERT_NE(info, nullptr);
+  std::vector<AnsiString> names;
+  for (const TPropInfo* p : PublishedProperties(*info)) names.push_back(p->Name);
+  EXPECT_EQ(names,
+            (std::vector<AnsiString>{"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint",
+                                     "HelpContext", "MaxChars", "PrefixWidth", "AddAtTop",
+                                     "MaxLines", "ButtonSave", "ButtonClear", "Align"}));
+  struct Default {
+    const char* Name;
+    std::int64_t Value;
+  } defaults[] = {{"MaxChars", 100},
+                  {"PrefixWidth", 20},
+                  {"AddAtTop", 1},
+                  {"MaxLines", 1000},
+                  {"Align", alNone}};
+  for (const Default& d : defaults) {
+    const TPropInfo* p = FindPublishedProperty(*info, d.Name);
+    ASSERT_TRUE(p != nullptr && p->Default.has_value()) << d.Name;
+    EXPECT_EQ(std::get<std::int64_t>(*p->Default), d.Value) << d.Name;
+  }
+  // A default panel writes its bounds and its two buttons, no caption, colour or tab place.
+  panel->SetName("HexPanel1");
+  const AnsiString text = RoundTrip(form).Text;
+  const AnsiString own = text.substr(text.find("object HexPanel1"));
+  for (const char* absent : {"Caption", "ParentColor", "TabOrder", "MaxChars", "Align"})
+    EXPECT_EQ(own.find(AnsiString("\n    ") + absent + " "), AnsiString::npos) << absent << own;
+}
+
 TEST_F(HexPanelTest, DescriptionRoundTrip) {
   RegisterHexPanelClasses();
   form->SetName("Form1");
