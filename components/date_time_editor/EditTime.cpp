@@ -381,11 +381,38 @@ const TIdentTable& ChangeTypIdents() {
 void RegisterEditTimeClasses() {
   RegisterStdCtrlsClasses();
   // Tag starts at -1 here, so -1 is what is not written; the text font is written once it
-  // differs from the default font. The panel's frame, caption and parent
-  // links are not the editor's; Color, Font, Visible and the key and focus events are its own
-  // and follow the editor's properties in its order.
+  // differs from the default font. Of what the inherited tables hold, the editor keeps the
+  // bounds, cursor and hint; Color, Font, Visible and the key and focus events are its own and
+  // follow the editor's properties in its order; the rest is not the editor's.
   TPublishClass<TEditTime, TCustomPanel>()
       .Integer("Tag", &TEditTime::Tag, &TEditTime::SetTag, -1)
+      .Hide("Align")
+      .Hide("Anchors")
+      .Hide("Constraints")
+      .Hide("DragCursor")
+      .Hide("DragKind")
+      .Hide("DragMode")
+      .Hide("Enabled")
+      .Hide("ParentShowHint")
+      .Hide("PopupMenu")
+      .Hide("ShowHint")
+      .Hide("OnCanResize")
+      .Hide("OnClick")
+      .Hide("OnContextPopup")
+      .Hide("OnDblClick")
+      .Hide("OnDragDrop")
+      .Hide("OnDragOver")
+      .Hide("OnEndDock")
+      .Hide("OnEndDrag")
+      .Hide("OnMouseDown")
+      .Hide("OnMouseMove")
+      .Hide("OnMouseUp")
+      .Hide("OnMouseWheel")
+      .Hide("OnResize")
+      .Hide("OnStartDock")
+      .Hide("OnStartDrag")
+      .Hide("TabOrder")
+      .Hide("TabStop")
       .Hide("Action")
       .Hide("Caption")
       .Hide("Alignment")

@@ -15,6 +15,8 @@ int GetWortIndex(const AnsiString& Text, int Caret) {
 }
 
 AnsiString GetWortAusFormat(const AnsiString& Text, int N) {
+  // A negative N never counts down to 0: the walk would end behind the text's end.
+  if (N < 0) return {};
   // Each separator passed counts N down; the walk stops once N is 0 (at once for N = 0).
   size_t from = 0;
   while (N != 0 && from < Text.size()) {

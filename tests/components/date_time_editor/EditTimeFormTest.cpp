@@ -26,13 +26,11 @@ TEST_F(EditTimeFormTest, PublishedInOrderAfterWhatItKeepsOfThePanel) {
   ASSERT_NE(info, nullptr);
   std::vector<AnsiString> names;
   for (const TPropInfo* p : PublishedProperties(*info)) names.push_back(p->Name);
-  const size_t own = std::size(kEditorProperties);
-  ASSERT_GE(names.size(), own);
-  const std::vector<AnsiString> tail(names.end() - static_cast<long>(own), names.end());
-  EXPECT_EQ(tail,
-            std::vector<AnsiString>(std::begin(kEditorProperties), std::end(kEditorProperties)));
-  for (const char* gone : {"Caption", "BevelOuter", "ParentColor", "ParentFont", "Alignment"})
-    EXPECT_EQ(FindPublishedProperty(*info, gone), nullptr) << gone;
+  // What every control has (tag, bounds, cursor, hint), then the editor's own in its order.
+  std::vector<AnsiString> expected = {"Tag",    "Left",   "Top",  "Width",
+                                      "Height", "Cursor", "Hint", "HelpContext"};
+  expected.insert(expected.end(), std::begin(kEditorProperties), std::end(kEditorProperties));
+  EXPECT_EQ(names, expected);
   EXPECT_EQ(ChangeTypIdents().NameOf(CH_TAG), "CH_TAG");
   EXPECT_EQ(ChangeTypIdents().Find("ch_sekunde"), CH_SEKUNDE);
 }

@@ -2,6 +2,8 @@
 // part of the value it shows.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "components/date_time_editor/EditTimeWords.h"
 #include "tests/components/date_time_editor/EditTimeSettings.h"
 
@@ -28,7 +30,8 @@ TEST_F(EditTimeWordsTest, WordsAreRunsBetweenSeparatorsAndMayBeEmpty) {
   const struct {
     int n;
     const char* word;
-  } words[] = {{0, "15"}, {1, "03"}, {2, "2004"}, {3, "14"}, {4, "05"}, {5, ""}, {-1, ""}};
+  } words[] = {{0, "15"}, {1, "03"}, {2, "2004"}, {3, "14"},
+               {4, "05"}, {5, ""},   {-1, ""},    {INT_MIN, ""}};
   for (const auto& w : words) EXPECT_EQ(GetWortAusFormat(text, w.n), w.word) << w.n;
   EXPECT_EQ(GetWortAusFormat("a,,b", 1), "");
   EXPECT_EQ(GetWortAusFormat("a,,b", 2), "b");
