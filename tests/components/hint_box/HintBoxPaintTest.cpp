@@ -291,20 +291,21 @@ TEST_F(HintBoxPaint, StretchingOffAtZeroSizeKeepsTheFactor) {
   EXPECT_EQ(Runs[0].Rect, TRect(4, 1, 4 + text.cx, 1 + text.cy / 2));
 }
 
-// Stretched from a 1 x 1 reference to a million pixels across, a line's runs are wider than an
+// Stretched from a 1 x 1 reference to the widest control, a long line's runs are wider than an
 // int counts: widths and positions stop at its limit instead of wrapping round (the centred
 // line's offset too, which the sanitizer build checks).
 TEST_F(HintBoxPaint, StretchedFarBeyondItsReferenceTheRunsStayInOrder) {
+  const AnsiString word(400, 'w');
   AnsiString words;
-  for (int i = 0; i < 100; ++i) words += "word<B>";
+  for (int i = 0; i < 100; ++i) words += word + "<B>";
   SetLines({words, "<CENTER>" + words});
   Box.SetBounds(0, 0, 1, 1);
   Box.FixToStretch(true);
-  Box.SetBounds(0, 0, 1000000, 2);
+  Box.SetBounds(0, 0, kMaxControlSize, 2);
   EXPECT_EQ(Box.TextExtentEx(words).cx, INT_MAX);
   PaintFresh();
   ASSERT_GE(Runs.size(), 100u);
-  EXPECT_EQ(Runs[0].Rect.Left, 4000000);
+  EXPECT_EQ(Runs[0].Rect.Left, 4 * kMaxControlSize);
   for (size_t i = 1; i < 100; ++i) EXPECT_GE(Runs[i].Rect.Left, Runs[i - 1].Rect.Right) << i;
   EXPECT_EQ(Runs[99].Rect.Left, INT_MAX);
 }
