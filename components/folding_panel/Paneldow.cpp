@@ -53,12 +53,14 @@ void TPanelDown::SetHeightUp(int Value) {
 
 void TPanelDown::SetIsDown(bool Value) {
   FIsDown = Value;
+  const TAliveToken alive = AliveToken();  // BeforeDown or BeforeUp may free the panel
   if (Value) {
     if (!Designing() && FCreated) {
       SetCaption(FSavedCaption);
       FCaptionHidden = false;
     }
     if (BeforeDown) BeforeDown(this);
+    if (!alive) return;
     SetSize(FHeightDown);
     if (OnDown) OnDown(this);
   } else {
@@ -68,14 +70,18 @@ void TPanelDown::SetIsDown(bool Value) {
       FCaptionHidden = true;
     }
     if (BeforeUp) BeforeUp(this);
+    if (!alive) return;
     SetSize(FHeightUp);
     if (OnUp) OnUp(this);
   }
 }
 
 void TPanelDown::MouseMove(TShiftState Shift, int X, int Y) {
+  const TAliveToken alive = AliveToken();  // OnMouseMove or an opening's events may free it
   TPanel::MouseMove(Shift, X, Y);
+  if (!alive) return;
   if (FIsDown && !FWaitForClick) SetIsDown(false);
+  if (!alive) return;
   // A running timer keeps its beat: enabling it again changes nothing.
   if (FTimer1 != nullptr) FTimer1->SetEnabled(true);
 }
@@ -95,7 +101,9 @@ void TPanelDown::wndProc(TMessage& Message) {
     // An open state applied before the window existed holds the caption aside already.
     if (!FCaptionHidden) FSavedCaption = Caption();
   } else if (Message.Msg == kLeftPress && FWaitForClick && !Designing() && FIsDown) {
+    const TAliveToken alive = AliveToken();
     SetIsDown(false);
+    if (!alive) return;  // an opening's event freed the panel: the press goes nowhere
   }
   if (FOldWndProc) FOldWndProc(Message);
 }

@@ -231,6 +231,46 @@ TEST_F(PanelDownTest, DesignModeHasNoTimerAndLeavesTheCaptionAlone) {
   delete p;
 }
 
+TEST_F(PanelDownTest, AnEventMayFreeThePanel) {
+  // Each handler frees the panel in the middle of the fold or opening that fired it; nothing of
+  // the panel is touched afterwards (AddressSanitizer watches) and the form goes on.
+  enum class By { Move, Click, Beat };
+  struct Case {
+    const char* What;
+    TNotifyEvent TPanelDown::*Event;
+    By Input;
+  };
+  const Case cases[] = {
+      {"BeforeUp of a movement", &TPanelDown::BeforeUp, By::Move},
+      {"OnUp of a movement", &TPanelDown::OnUp, By::Move},
+      {"BeforeUp of a click", &TPanelDown::BeforeUp, By::Click},
+      {"OnUp of a click", &TPanelDown::OnUp, By::Click},
+      {"BeforeDown of the beat", &TPanelDown::BeforeDown, By::Beat},
+      {"OnDown of the beat", &TPanelDown::OnDown, By::Beat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TPanelDown* p = NewPanel();
+    p->SetWaitForClick(c.Input == By::Click);
+    if (c.Input != By::Beat) p->SetIsDown(true);
+    p->*c.Event = [p](TObject*) { delete p; };
+    MoveTo(p, 10, 2);
+    if (c.Input == By::Click) SingleClick(p, 10, 2);  // not a double click of the last case
+    if (c.Input == By::Beat) {
+      MoveTo(form, 5, 300);
+      RunFor(1000);
+    }
+    Pump();
+    EXPECT_EQ(form->ControlCount(), 0);
+  }
+  // A panel that OnMouseMove frees.
+  TPanelDown* p = NewPanel();
+  p->SetIsDown(true);
+  p->OnMouseMove = [p](TObject*, TShiftState, int, int) { delete p; };
+  MoveTo(p, 10, 2);
+  EXPECT_EQ(form->ControlCount(), 0);
+}
+
 // A child that presses its parent as it goes: after the panel's own destructor that message
 // goes to the window procedure the panel found, never to the panel's, which would open it.
 class TLastWord : public TCustomControl {
