@@ -102,18 +102,23 @@ std::int64_t LastPixel(const TTileSpan& S) {
 // previous start plus that real length, cut toward zero. Only the tiles that can touch the
 // clip range [ClipFirst, ClipEnd) are kept, and a tile equal to the one kept before it is
 // dropped: painting a tile again at once changes no pixel, and neither does a tile outside
-// the clip.
+// the clip. The starts move one way only (forwards for a positive Total, backwards for a
+// negative one), so the walk ends once a tile lies beyond the clip, or once the tiles past the
+// longer ones stop moving (all the rest are that same tile): a Count up to INT_MAX ends soon.
 std::vector<TTileSpan> TileSpans(int Start, int Total, int Count, int ClipFirst, int ClipEnd) {
   const int rem = Total % Count;
   const double length = double(Total) / Count;
   std::vector<TTileSpan> spans;
   int pos = Start;
-  for (int i = 1; i <= Count; ++i) {
+  for (std::int64_t i = 1; i <= Count; ++i) {
     const double size = length + (i < rem ? 1 : 0);
     const TTileSpan span{pos, Trunc(size)};
+    if (Total >= 0 ? FirstPixel(span) >= ClipEnd : LastPixel(span) < ClipFirst) break;
     const bool touches = LastPixel(span) >= ClipFirst && FirstPixel(span) < ClipEnd;
     if (touches && (spans.empty() || !(spans.back() == span))) spans.push_back(span);
-    pos = Trunc(pos + size);
+    const int next = Trunc(pos + size);
+    if (next == pos && i >= rem) break;
+    pos = next;
   }
   return spans;
 }
