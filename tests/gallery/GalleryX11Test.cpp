@@ -1,7 +1,8 @@
 // The real gallery on a real X server (Xvfb under ctest): --tour shows every page for 2 s and
 // ends with status 0; a screenshot from the server in the middle of each page's time shows the
-// gallery with that page (written under build/look/gallery_x11_tests/, the paths printed).
-// Skipped without a display.
+// gallery with that page (written under build/look/gallery_x11_tests/, the paths printed). And
+// played by hand: closing the demo's Form1 returns to the gallery, a click and the arrow keys in
+// the list switch pages, closing the gallery ends the program. Skipped without a display.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,7 +25,60 @@ size_t Colours(const backend::Image& Shot, size_t Enough) {
   return seen.size();
 }
 
+// Where the list's rows lie in the gallery's window: the frame, the caption, the list's margin
+// and its border above the first; a point right of every title, in the row's background.
+constexpr int kRowsTop = TGalleryForm::kFrameWidth + TGalleryForm::kCaptionHeight + 8 + 1;
+constexpr int kRowHeight = 24;
+constexpr int kRowBackgroundX = 205;
+
+// The rows of the list shown selected (not in the window colour) in a screenshot of the gallery.
+std::vector<size_t> SelectedRows(const backend::Image& Shot) {
+  std::vector<size_t> rows;
+  for (size_t i = 0; i < GalleryPages().size(); ++i) {
+    const int y = kRowsTop + static_cast<int>(i) * kRowHeight + kRowHeight / 2;
+    if (Shot.At(kRowBackgroundX, y) != 0xFFFFFF) rows.push_back(i);
+  }
+  return rows;
+}
+
 }  // namespace
+
+TEST(GalleryX11, ClosingForm1ReturnsAndTheListSwitchesPagesByClickAndKeys) {
+  TProgramWatch watch;
+  if (!watch.Ok()) GTEST_SKIP() << "no X display";
+  if (!watch.CanPlayInput()) GTEST_SKIP() << "the X server lacks XTest";
+  ASSERT_TRUE(
+      watch.Start(TREVALO_GALLERY_PATH, {"--backend=x11", "--page", "1", "--quit-after=60000"}));
+  std::uint64_t gallery = 0, form1 = 0;
+  ASSERT_TRUE(TProgramWatch::Poll([&] {
+    gallery = watch.FindWindow("Component gallery");
+    form1 = watch.FindWindow("Trevalo form");
+    return gallery != 0 && form1 != 0;
+  })) << "the gallery and Form1 did not appear";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // Form1 grows in
+
+  watch.RequestClose(form1);
+  ASSERT_TRUE(TProgramWatch::Poll([&] { return watch.FindWindow("Trevalo form") == 0; }))
+      << "Form1 did not close";
+  ASSERT_NE(watch.FindWindow("Component gallery"), 0u) << "closing Form1 ended the gallery";
+  const TProgramWatch::TArea area = watch.Geometry(gallery);
+  auto selected = [&] { return SelectedRows(watch.Screenshot(area)); };
+  EXPECT_EQ(selected(), std::vector<size_t>{0});
+
+  watch.Click(area.x + kRowBackgroundX, area.y + kRowsTop + 2 * kRowHeight + kRowHeight / 2);
+  EXPECT_TRUE(TProgramWatch::Poll([&] { return selected() == std::vector<size_t>{2}; }, 5000))
+      << "a click on the third title did not show its page";
+  watch.PressKey("Down");
+  EXPECT_TRUE(TProgramWatch::Poll([&] { return selected() == std::vector<size_t>{3}; }, 5000))
+      << "the down arrow did not show the next page";
+  watch.PressKey("Up");
+  watch.PressKey("Up");
+  EXPECT_TRUE(TProgramWatch::Poll([&] { return selected() == std::vector<size_t>{1}; }, 5000))
+      << "the up arrow did not show the page before";
+
+  watch.RequestClose(gallery);
+  EXPECT_EQ(watch.WaitExit(10000), 0);
+}
 
 TEST(GalleryX11, TheTourShowsEveryPageAndEnds) {
   TProgramWatch watch;

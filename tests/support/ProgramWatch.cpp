@@ -12,6 +12,7 @@
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 extern char** environ;
 
@@ -92,6 +93,38 @@ backend::Image TProgramWatch::Screenshot(TArea Area) {
       shot.At(x, y) = static_cast<std::uint32_t>(XGetPixel(img, x, y)) & 0xFFFFFF;
   XDestroyImage(img);
   return shot;
+}
+
+bool TProgramWatch::CanPlayInput() {
+  int event = 0, error = 0, major = 0, minor = 0;
+  return XTestQueryExtension(FDisplay, &event, &error, &major, &minor);
+}
+
+void TProgramWatch::Click(int X, int Y) {
+  XTestFakeMotionEvent(FDisplay, DefaultScreen(FDisplay), X, Y, CurrentTime);
+  XTestFakeButtonEvent(FDisplay, 1, True, CurrentTime);
+  XTestFakeButtonEvent(FDisplay, 1, False, CurrentTime);
+  XSync(FDisplay, False);
+}
+
+void TProgramWatch::PressKey(const std::string& KeyName) {
+  const KeyCode code = XKeysymToKeycode(FDisplay, XStringToKeysym(KeyName.c_str()));
+  if (code == 0) return;
+  XTestFakeKeyEvent(FDisplay, code, True, CurrentTime);
+  XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
+  XSync(FDisplay, False);
+}
+
+void TProgramWatch::RequestClose(std::uint64_t W) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = W;
+  e.xclient.message_type = XInternAtom(FDisplay, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(FDisplay, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(FDisplay, W, False, NoEventMask, &e);
+  XSync(FDisplay, False);
 }
 
 bool TProgramWatch::Poll(const std::function<bool()>& Done, int TimeoutMs) {

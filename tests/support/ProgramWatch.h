@@ -1,7 +1,8 @@
 // A real program under a real X server (Xvfb under ctest), watched from a second connection: it
-// starts the program as a child, finds its top-level windows by title and takes screenshots
-// from the server. The interface holds plain types only, so that tests that also include the
-// library's headers never see Xlib's macros.
+// starts the program as a child, finds its top-level windows by title, takes screenshots from
+// the server and plays the user through XTest (pointer, keys) and the window manager's close. The
+// interface holds plain types only, so that tests that also include the library's headers never see
+// Xlib's macros.
 #pragma once
 
 #include <sys/types.h>
@@ -40,6 +41,15 @@ class TProgramWatch {
   // The pixels of an area of the screen as the server shows them (0x00RRGGBB), clipped to the
   // screen.
   backend::Image Screenshot(TArea Area);
+
+  // Whether the server offers XTest, which Click and PressKey need.
+  bool CanPlayInput();
+  // A left click at a point of the screen.
+  void Click(int X, int Y);
+  // A press and release of the key with this X key name ("Down", "Return", "a", ...).
+  void PressKey(const std::string& KeyName);
+  // The window manager's close command (WM_DELETE_WINDOW) to a top-level window.
+  void RequestClose(std::uint64_t Window);
 
   // Polls every 5 ms until Done holds; false when it still does not after TimeoutMs.
   static bool Poll(const std::function<bool()>& Done, int TimeoutMs = 15000);

@@ -97,19 +97,32 @@ end
   EXPECT_EQ(p->Height(), 18);
 }
 
-// The gallery page: the menu open under the mouse, the status strip folded from the start.
-TEST_F(PanelDownForm, DemoPage) {
-  auto* f = NewForm(20, 20, 760, 580, "Folding panel");
-  auto* page = new TPanel(f);
-  page->SetParent(f);
+// The gallery page, built before its form is shown (as a test host page) or onto a page that is
+// on the screen already (as in the gallery, where the panels get their windows as they are
+// made); its three folding panels in their order.
+std::vector<TPanelDown*> DemoPanels(TWinControl* Page) {
+  std::vector<TPanelDown*> panels;
+  for (int i = 0; i < Page->ControlCount(); ++i)
+    if (auto* p = dynamic_cast<TPanelDown*>(Page->Controls(i))) panels.push_back(p);
+  return panels;
+}
+
+TPanel* NewDemoPage(TForm* Form, bool ShownFirst) {
+  auto* page = new TPanel(Form);
+  page->SetParent(Form);
   page->SetBounds(10, 10, 720, 520);
   page->SetBevelOuter(bvNone);
+  if (ShownFirst) Form->Show();
   BuildPaneldowDemo(page);
-  f->Show();
+  Form->Show();
+  return page;
+}
+
+// The menu open under the mouse, the status strip folded from the start.
+TEST_F(PanelDownForm, DemoPage) {
+  TPanel* page = NewDemoPage(NewForm(20, 20, 760, 580, "Folding panel"), false);
   Pump();
-  std::vector<TPanelDown*> panels;
-  for (int i = 0; i < page->ControlCount(); ++i)
-    if (auto* p = dynamic_cast<TPanelDown*>(page->Controls(i))) panels.push_back(p);
+  const std::vector<TPanelDown*> panels = DemoPanels(page);
   ASSERT_EQ(panels.size(), 3u);
   TPanelDown* menu = panels[0];
   TPanelDown* status = panels[1];
@@ -139,23 +152,11 @@ TEST_F(PanelDownForm, DemoPage) {
   EXPECT_FALSE(tools->IsDown());
 }
 
-}  // namespace
-
-// The gallery builds onto a page that is on the screen already: the panels get their windows as
-// they are made, and the strips still show their captions when folded.
+// On a page that is on the screen already the folded strips keep their captions too.
 TEST_F(PanelDownForm, DemoPageOnAShownPageKeepsTheStripCaptions) {
-  auto* f = NewForm(20, 20, 760, 580, "Folding panel");
-  auto* page = new TPanel(f);
-  page->SetParent(f);
-  page->SetBounds(10, 10, 720, 520);
-  page->SetBevelOuter(bvNone);
-  f->Show();
+  TPanel* page = NewDemoPage(NewForm(20, 20, 760, 580, "Folding panel"), true);
   Pump();
-  BuildPaneldowDemo(page);
-  Pump();
-  std::vector<TPanelDown*> panels;
-  for (int i = 0; i < page->ControlCount(); ++i)
-    if (auto* p = dynamic_cast<TPanelDown*>(page->Controls(i))) panels.push_back(p);
+  const std::vector<TPanelDown*> panels = DemoPanels(page);
   ASSERT_EQ(panels.size(), 3u);
   TPanelDown* menu = panels[0];
   TPanelDown* status = panels[1];
@@ -164,3 +165,5 @@ TEST_F(PanelDownForm, DemoPageOnAShownPageKeepsTheStripCaptions) {
   menu->SetIsDown(true);
   EXPECT_EQ(menu->Caption(), "Menu");
 }
+
+}  // namespace
