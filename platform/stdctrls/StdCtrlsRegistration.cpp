@@ -49,6 +49,8 @@ void RegisterLabels() {
       .Enum("Alignment", AlignmentIdents(), &TCustomLabel::Alignment, &TCustomLabel::SetAlignment,
             taLeftJustify)
       .Boolean("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true)
+      .Component<TWinControl>("FocusControl", &TCustomLabel::FocusControl,
+                              &TCustomLabel::SetFocusControl)
       .Enum("Layout", TextLayoutIdents(), &TCustomLabel::Layout, &TCustomLabel::SetLayout, tlTop)
       .Boolean("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar, true)
       .Boolean("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent, false)

@@ -10,6 +10,10 @@ TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(FLeft, FTop, 65, 17);
 }
 
+TCustomLabel::~TCustomLabel() {
+  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
+}
+
 void TCustomLabel::SetAlignment(TAlignment Value) {
   if (FAlignment == Value) return;
   FAlignment = Value;
@@ -52,6 +56,18 @@ void TCustomLabel::SetShowAccelChar(bool Value) {
   Invalidate();
 }
 
+void TCustomLabel::SetFocusControl(TWinControl* Value) {
+  if (FFocusControl == Value) return;
+  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
+  FFocusControl = Value;
+  if (FFocusControl != nullptr) FFocusControl->FreeNotification(this);
+}
+
+void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
+  TGraphicControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
+}
+
 void TCustomLabel::SetText(const AnsiString& Value) {
   if (Value == Text()) return;
   TGraphicControl::SetText(Value);
@@ -65,6 +81,10 @@ void TCustomLabel::Loaded() {
 }
 
 void TCustomLabel::Dispatch(TMessage& Message) {
+  if (Message.Msg == CM_DIALOGCHAR) {
+    CMDialogChar(Message);
+    if (Message.Result != 0) return;
+  }
   TGraphicControl::Dispatch(Message);
   switch (Message.Msg) {
     case CM_FONTCHANGED:
@@ -80,6 +100,15 @@ void TCustomLabel::Dispatch(TMessage& Message) {
     default:
       break;
   }
+}
+
+// The label's accelerator moves the focus to its FocusControl; the label itself takes none.
+void TCustomLabel::CMDialogChar(TMessage& Message) {
+  if (FFocusControl == nullptr || !Enabled() || !FShowAccelChar ||
+      !IsAccel(static_cast<Word>(Message.WParam), Caption()) || !FFocusControl->CanFocus())
+    return;
+  FFocusControl->SetFocus();
+  Message.Result = 1;
 }
 
 unsigned TCustomLabel::TextFormat() const {

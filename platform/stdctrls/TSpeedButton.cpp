@@ -89,6 +89,15 @@ void TSpeedButton::Click() {
 
 void TSpeedButton::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
+    case CM_DIALOGCHAR:
+      // Its accelerator clicks it while it can be seen and used.
+      if (IsAccel(static_cast<Word>(Message.WParam), Caption()) && Enabled() && Visible() &&
+          Parent() != nullptr && Parent()->Showing()) {
+        Click();
+        Message.Result = 1;
+        return;
+      }
+      break;
     case CM_MOUSEENTER:
       FMouse.SetHot(true);
       if (FFlat) Invalidate();

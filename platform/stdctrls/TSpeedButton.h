@@ -2,7 +2,8 @@
 // and a caption. A left press and release on it clicks it. With a GroupIndex it stays down
 // after a click and the other buttons of its group on the same parent come up; with AllowAllUp
 // a click on the down button raises it, otherwise one button of the group stays down. Flat
-// buttons show their edge only while the pointer is over them or they are down.
+// buttons show their edge only while the pointer is over them or they are down. Its accelerator
+// (the letter after "&" in its caption) clicks it.
 //
 // A press that starts a drag (BeginDrag from OnMouseDown, or DragMode dmAutomatic) never sees
 // its release: the drag takes the button's messages until it ends. The button comes back up

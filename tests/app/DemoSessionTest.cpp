@@ -191,6 +191,33 @@ TEST_F(DemoSessionTest, Form2CanBeShownAgainAndGrowsEveryTime) {
   }
 }
 
+// Alt+C is the accelerator of Form2's "&Close": it closes Form2 through its close run, also
+// while the memo, which takes typed characters, has the focus (and types no "c").
+TEST_F(DemoSessionTest, AltCPressesForm2sCloseButton) {
+  WaitMainGrown();
+  StepTo(Form1->UpDown1, 1);
+  driver->Then(
+      "Button1", [] { return true; }, [this] { ClickMiddle(Form1->Button1); });
+  AnsiString memo;
+  std::size_t pressed = 0;
+  driver->Then(
+      "Form2 to grow", [] { return FormFullyShown(Form2); },
+      [&, this] {
+        Form2->Memo1->SetFocus();
+        memo = Form2->Memo1->Text();
+        pressed = samples.size();
+        hb->TypeChar('c', backend::kAlt);
+      });
+  CloseMainAtTheEnd();
+  driver->Run();
+  ASSERT_TRUE(driver->Done()) << driver->Waiting();
+  EXPECT_EQ(Form2->Memo1->Text(), memo);
+  std::size_t at = pressed;
+  EXPECT_NEAR(ShapedRun(samples, at, false), 50, 3);  // the close run, two steps per tick
+  ASSERT_LT(at, samples.size());
+  EXPECT_FALSE(samples[at].AdvertShowing);
+}
+
 TEST_F(DemoSessionTest, ClosingForm1DuringItsShowAnimationEndsTheProgramAfterItsCloseRun) {
   std::size_t requested = 0;
   driver->Then(

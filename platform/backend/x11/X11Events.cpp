@@ -327,7 +327,9 @@ void X11Backend::TranslateKey(XEvent& xe, bool press) {
   const unsigned own = ModifierOfKey(vk);
   e.modifiers = press ? (e.modifiers | own) : (e.modifiers & ~own);
   if (vk != 0) Queue(e);
-  if (!press || (xk.state & Mod1Mask)) return;  // Alt combinations type nothing
+  if (!press) return;
+  // Alt+character still makes its character, marked with kAlt: the program takes it as an
+  // accelerator (WM_SYSCHAR), never as typed text.
 
   int ch = -1;
   const auto first = static_cast<unsigned char>(text[0]);

@@ -35,6 +35,14 @@ constexpr const char* kDescription = R"(object Form1: TForm
     Alignment = taCenter
     Caption = 'Advertisement for Quendra'
   end
+  object Label6: TLabel
+    Left = 32
+    Top = 120
+    Width = 30
+    Height = 13
+    Caption = '&Notes'
+    FocusControl = Memo1
+  end
   object Button1: TButton
     Left = 32
     Top = 152
@@ -109,6 +117,10 @@ TEST_F(DescriptionTest, PartsComeOutWithTheirSettings) {
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->Alignment(), taCenter);
   EXPECT_EQ(top->Width(), root->ClientWidth());
+  // A reference to a part further down the description.
+  auto* notes = Find<TLabel>("Label6");
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->FocusControl(), Find<TMemo>("Memo1"));
   auto* ud = Find<TUpDown>("UpDown2");
   ASSERT_NE(ud, nullptr);
   EXPECT_EQ(ud->Min(), 5);

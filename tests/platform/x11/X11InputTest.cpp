@@ -152,6 +152,30 @@ TEST_F(X11InputTest, ShiftChangesTheCharacterNotTheKey) {
   EXPECT_EQ(e.modifiers, 0u);
 }
 
+// Alt+letter makes its character too, marked as typed with Alt: an accelerator, not text.
+TEST_F(X11InputTest, AltLetterMakesItsCharacterWithTheAltMark) {
+  const WindowId w = ShowWindowAt(0, 0, 100, 100);
+  MovePointer(50, 50);
+  Event e;
+  ASSERT_TRUE(WaitFor(kFocusInEvent, e, w));
+  Key(XK_Alt_L, true);
+  ASSERT_TRUE(WaitFor(EventType::KeyDown, e, w));
+  EXPECT_EQ(e.key, VK_MENU);
+  Key(XK_c, true);
+  ASSERT_TRUE(WaitFor(EventType::KeyDown, e, w));
+  EXPECT_EQ(e.key, 'C');
+  EXPECT_EQ(e.modifiers, unsigned{kAlt});
+  ASSERT_TRUE(WaitFor(EventType::Char, e, w));
+  EXPECT_EQ(e.ch, 'c');
+  EXPECT_EQ(e.modifiers, unsigned{kAlt});
+  Key(XK_c, false);
+  Key(XK_Alt_L, false);
+  ASSERT_TRUE(WaitFor(EventType::KeyUp, e, w));
+  ASSERT_TRUE(WaitFor(EventType::KeyUp, e, w));
+  EXPECT_EQ(e.key, VK_MENU);
+  EXPECT_EQ(e.modifiers, 0u);
+}
+
 TEST_F(X11InputTest, GrabKeepsThePointerOutsideTheWindow) {
   const WindowId w = ShowWindowAt(100, 100, 50, 50);
   MovePointer(110, 110);
