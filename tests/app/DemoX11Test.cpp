@@ -24,6 +24,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
+#include <X11/keysym.h>
 
 extern char** environ;
 
@@ -240,6 +241,36 @@ TEST_F(DemoX11Test, TheRealDemoGrowsItsWindowsThroughShapesAndOpensForm2) {
   ASSERT_TRUE(Poll([&] { return Unshaped(advert); }));
   RequestClose(advert);
   ASSERT_TRUE(Poll([&] { return !Viewable(advert); })) << "Form2 did not close";
+  ASSERT_TRUE(Poll([&] { return Unshaped(main); }));
+  RequestClose(main);
+  EXPECT_EQ(WaitExit(15000), 0);
+}
+
+// Alt+C, typed on the real server, is the accelerator of Form2's "&Close": Form2 plays its
+// close run (shaped again) and leaves the screen.
+TEST_F(DemoX11Test, AltCClosesForm2ThroughItsCloseRun) {
+  Start({"--backend=x11", "--type=1", "--steps=100", "--quit-after=60000"});
+  Window main = 0;
+  ASSERT_TRUE(Poll([&] { return (main = FindWindow("Trevalo form")) != 0 && Unshaped(main); }));
+  TGeometry g1 = Geometry(main);
+  ClickScreen(g1.x + kClientLeft + 32 + 92, g1.y + kClientTop + 152 + 28);
+  Window advert = 0;
+  ASSERT_TRUE(Poll([&] { return (advert = FindWindow("Hello")) != 0 && Unshaped(advert); }));
+
+  const KeyCode alt = XKeysymToKeycode(FDisplay, XK_Alt_L), c = XKeysymToKeycode(FDisplay, XK_c);
+  XTestFakeKeyEvent(FDisplay, alt, True, CurrentTime);
+  XTestFakeKeyEvent(FDisplay, c, True, CurrentTime);
+  XTestFakeKeyEvent(FDisplay, c, False, CurrentTime);
+  XTestFakeKeyEvent(FDisplay, alt, False, CurrentTime);
+  XSync(FDisplay, False);
+  bool sawShape = false;
+  ASSERT_TRUE(Poll([&] {
+    if (!Viewable(advert)) return true;
+    const double cover = Coverage(advert);
+    if (cover > 0 && cover < 0.9) sawShape = true;
+    return false;
+  })) << "Form2 did not close";
+  EXPECT_TRUE(sawShape) << "no close run";
   ASSERT_TRUE(Poll([&] { return Unshaped(main); }));
   RequestClose(main);
   EXPECT_EQ(WaitExit(15000), 0);

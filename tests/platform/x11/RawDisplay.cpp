@@ -1,5 +1,6 @@
 #include "tests/platform/x11/RawDisplay.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
@@ -20,6 +21,16 @@ void RawDisplay::Click(int screen_x, int screen_y) {
   XTestFakeMotionEvent(FDisplay, DefaultScreen(FDisplay), screen_x, screen_y, CurrentTime);
   XTestFakeButtonEvent(FDisplay, 1, True, CurrentTime);
   XTestFakeButtonEvent(FDisplay, 1, False, CurrentTime);
+  XSync(FDisplay, False);
+}
+
+void RawDisplay::Tap(unsigned long keysym, const std::vector<unsigned long>& held) {
+  for (unsigned long k : held) XTestFakeKeyEvent(FDisplay, XKeysymToKeycode(FDisplay, k), True, 0);
+  const KeyCode code = XKeysymToKeycode(FDisplay, keysym);
+  XTestFakeKeyEvent(FDisplay, code, True, 0);
+  XTestFakeKeyEvent(FDisplay, code, False, 0);
+  for (auto k = held.rbegin(); k != held.rend(); ++k)
+    XTestFakeKeyEvent(FDisplay, XKeysymToKeycode(FDisplay, *k), False, 0);
   XSync(FDisplay, False);
 }
 
@@ -47,6 +58,47 @@ std::vector<bool> RawDisplay::ShapeCoverage(std::uint64_t window, int width, int
   }
   if (rects != nullptr) XFree(rects);
   return cover;
+}
+
+namespace {
+
+// The raw items of a property of any type (format 8 or 32), empty when it is missing.
+template <class T>
+std::vector<T> ReadProperty(Display* d, std::uint64_t window, const char* property, int format) {
+  Atom type = None;
+  int got = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<T> items;
+  if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 1 << 20, False,
+                         AnyPropertyType, &type, &got, &count, &after, &data) == Success &&
+      data != nullptr && got == format) {
+    const T* p = reinterpret_cast<const T*>(data);
+    items.assign(p, p + count);
+  }
+  if (data != nullptr) XFree(data);
+  return items;
+}
+
+}  // namespace
+
+std::vector<long> RawDisplay::Longs(std::uint64_t window, const char* property) {
+  return ReadProperty<long>(FDisplay, window, property, 32);
+}
+
+std::vector<std::string> RawDisplay::AtomNames(std::uint64_t window, const char* property) {
+  std::vector<std::string> names;
+  for (long atom : Longs(window, property)) {
+    char* name = XGetAtomName(FDisplay, static_cast<Atom>(atom));
+    names.emplace_back(name != nullptr ? name : "");
+    if (name != nullptr) XFree(name);
+  }
+  return names;
+}
+
+std::string RawDisplay::Bytes(std::uint64_t window, const char* property) {
+  const std::vector<char> bytes = ReadProperty<char>(FDisplay, window, property, 8);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace backend::x11

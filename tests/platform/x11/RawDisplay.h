@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct _XDisplay;
@@ -19,9 +20,16 @@ class RawDisplay {
 
   bool Ok() const { return FDisplay != nullptr && FHasXTest; }
   void Click(int screen_x, int screen_y);  // left button, through the server
+  // A key pressed and let go, with these modifier keys (keysyms) held around it.
+  void Tap(unsigned long keysym, const std::vector<unsigned long>& held = {});
   bool Viewable(std::uint64_t window);
   // The pixels of a width x height window that its bounding shape covers (all when unshaped).
   std::vector<bool> ShapeCoverage(std::uint64_t window, int width, int height);
+  // A window property as the server holds it: its 32-bit items (CARDINAL, WINDOW), the names of
+  // its atoms (ATOM), or its bytes (STRING; "" when missing).
+  std::vector<long> Longs(std::uint64_t window, const char* property);
+  std::vector<std::string> AtomNames(std::uint64_t window, const char* property);
+  std::string Bytes(std::uint64_t window, const char* property);
 
  private:
   _XDisplay* FDisplay = nullptr;

@@ -15,39 +15,13 @@
 #include "platform/forms/WindowRgn.h"
 #include "platform/graphics/Png.h"
 #include "platform/stdctrls/TButton.h"
-#include "tests/platform/x11/RawDisplay.h"
+#include "tests/platform/x11/X11FormFixture.h"
 
 namespace backend::x11 {
 namespace {
 
-class X11FormTest : public ::testing::Test {
+class X11FormTest : public X11FormFixture {
  protected:
-  void SetUp() override {
-    std::unique_ptr<X11Backend> b;
-    try {
-      b = std::make_unique<X11Backend>();
-    } catch (const std::runtime_error& e) {
-      GTEST_SKIP() << e.what();
-    }
-    FBackend = b.get();
-    SetBackend(std::move(b));
-    Application->Reset();
-    if (!FRaw.Ok()) GTEST_SKIP() << "no second connection with XTest";
-  }
-  void TearDown() override {
-    Application->Reset();
-    if (FBackend != nullptr) SetBackend(CreateHeadlessBackend());
-  }
-  // Runs the loop until `done` holds, for at most `ms` milliseconds.
-  bool Pump(const std::function<bool()>& done, int ms = 3000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline) {
-      Application->ProcessMessages();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
   static std::vector<bool> RegionCoverage(const std::optional<Region>& r, int width, int height) {
     std::vector<bool> cover(static_cast<std::size_t>(width) * height, !r.has_value());
     if (!r) return cover;
@@ -60,9 +34,6 @@ class X11FormTest : public ::testing::Test {
     }
     return cover;
   }
-
-  X11Backend* FBackend = nullptr;
-  RawDisplay FRaw;
 };
 
 TEST_F(X11FormTest, InjectedClickReachesAButton) {

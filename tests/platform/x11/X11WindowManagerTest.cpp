@@ -1,81 +1,25 @@
 // The X11 backend under a real window manager (openbox, started by the test when it is
 // installed; skipped otherwise): undecorated windows where the program put them, moving through
 // the manager's move request, iconifying and the manager's close command.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "tests/platform/x11/ManagerProcess.h"
 #include "tests/platform/x11/X11TestSupport.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace backend::x11 {
 namespace {
 
-bool ManagerRunning(::Display* d) {
-  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                     &after, &data);
-  const bool running = data != nullptr && count == 1;
-  if (data != nullptr) XFree(data);
-  return running;
-}
-
-// The manager announces itself before it manages windows: it is ready once it maps a probe
-// window (one is tried after another, since a map request during its start-up may be lost).
-bool ProbeWindowMapped(::Display* d) {
-  for (int attempt = 0; attempt < 25; ++attempt) {
-    const ::Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
-    XSelectInput(d, probe, StructureNotifyMask);
-    XMapWindow(d, probe);
-    XFlush(d);
-    bool mapped = false;
-    for (int i = 0; i < 20 && !mapped; ++i) {
-      XEvent xe;
-      mapped = XCheckTypedWindowEvent(d, probe, MapNotify, &xe);
-      if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    XDestroyWindow(d, probe);
-    XSync(d, False);
-    if (mapped) return true;
-  }
-  return false;
-}
-
 class X11WindowManagerTest : public X11Test {
  protected:
-  static void SetUpTestSuite() {
-    ::Display* d = XOpenDisplay(nullptr);
-    if (d == nullptr) return;
-    char program[] = "openbox";
-    char* argv[] = {program, nullptr};
-    if (posix_spawnp(&s_manager, program, nullptr, nullptr, argv, environ) != 0) s_manager = 0;
-    for (int i = 0; s_manager != 0 && i < 300 && !ManagerRunning(d); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    s_running = ManagerRunning(d) && ProbeWindowMapped(d);
-    XCloseDisplay(d);
-  }
-  static void TearDownTestSuite() {
-    if (s_manager == 0) return;
-    kill(s_manager, SIGTERM);
-    waitpid(s_manager, nullptr, 0);
-    s_manager = 0;
-  }
+  static void SetUpTestSuite() { s_manager.Start(); }
+  static void TearDownTestSuite() { s_manager.Stop(); }
   void SetUp() override {
-    if (!s_running) GTEST_SKIP() << "no window manager (openbox) to run";
+    if (!s_manager.Running()) GTEST_SKIP() << "no window manager (openbox) to run";
     X11Test::SetUp();
   }
   // The window's outer top-left on the screen and whether the manager framed it without
@@ -93,8 +37,7 @@ class X11WindowManagerTest : public X11Test {
     undecorated = parent == root || (frame.width == mine.width && frame.height == mine.height);
   }
 
-  static inline pid_t s_manager = 0;
-  static inline bool s_running = false;
+  static inline ManagerProcess s_manager;
 };
 
 TEST_F(X11WindowManagerTest, UndecoratedWindowStaysWhereTheProgramPutIt) {
