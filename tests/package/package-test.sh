@@ -4,9 +4,9 @@
 # installs BUILD-DIR into a scratch prefix and checks that no installed file names the build
 # machine's folders; that the programs tell their version; that the example project configures
 # with only CMAKE_PREFIX_PATH set, builds and runs headless, and again after the prefix has
-# moved; that an unknown component fails at configure; that a static link keeps the components'
-# embedded resources; that hello builds from the pkg-config file alone; and that every installed
-# header compiles on its own.
+# moved; that an unknown component and another minor version fail at configure; that a static
+# link keeps the components' embedded resources; that hello builds from the pkg-config file
+# alone; and that every installed header compiles on its own.
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") example=$(realpath "$3") version=$4
 scratch=$5
@@ -90,6 +90,22 @@ grep -q no_such_component "$scratch/unknown.log" || {
   cat "$scratch/unknown.log"
   fail "the configure error does not name the unknown component"
 }
+
+step "the version file accepts 0.1 only"
+# While the major version is 0 every minor version may change the interface.
+for wanted in 0.2 1.0; do
+  mkdir -p "$scratch/version-$wanted"
+  printf 'cmake_minimum_required(VERSION 3.25)\nproject(Wants LANGUAGES CXX)\nfind_package(Trevalo %s REQUIRED)\n' \
+    "$wanted" >"$scratch/version-$wanted/CMakeLists.txt"
+  if "$cmake" -S "$scratch/version-$wanted" -B "$scratch/version-$wanted/build" \
+    -DCMAKE_PREFIX_PATH="$moved" >"$scratch/version-$wanted.log" 2>&1; then
+    fail "find_package(Trevalo $wanted) accepted version $version"
+  fi
+  grep -q "version: $version" "$scratch/version-$wanted.log" || {
+    cat "$scratch/version-$wanted.log"
+    fail "find_package(Trevalo $wanted) failed, but not on the version"
+  }
+done
 
 step "the components' embedded resources after a static link"
 # A program that links the components finds every resource they load by name; the objects
