@@ -35,7 +35,8 @@ std::vector<int> TypesOfGroup(char Letter) {
   return types;
 }
 
-// "A: 1-6, 21, 25, 29-40": the group's types with every run of consecutive ones joined.
+// "A: 1-6, 21, 25, 29-40", "F: 26, 27": the group's types, every run of three or more
+// consecutive ones joined into a range.
 AnsiString GroupCaption(char Letter) {
   if (Letter == 0) return "Random (0)";
   const std::vector<int> types = TypesOfGroup(Letter);
@@ -44,8 +45,12 @@ AnsiString GroupCaption(char Letter) {
     size_t last = i;
     while (last + 1 < types.size() && types[last + 1] == types[last] + 1) ++last;
     text += (i == 0 ? " " : ", ") + IntToStr(types[i]);
-    if (last > i) text += "-" + IntToStr(types[last]);
-    i = last + 1;
+    if (last >= i + 2) {
+      text += "-" + IntToStr(types[last]);
+      i = last + 1;
+    } else {
+      ++i;
+    }
   }
   return text;
 }
