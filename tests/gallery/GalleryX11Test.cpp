@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/graphics/Png.h"
+#include "platform/graphics/TColor.h"
 #include "tests/support/ProgramWatch.h"
 #include "tools/gallery/GalleryForm.h"
 #include "tools/gallery/GalleryPages.h"
@@ -30,6 +31,8 @@ size_t Colours(const backend::Image& Shot, size_t Enough) {
 constexpr int kRowsTop = TGalleryForm::kFrameWidth + TGalleryForm::kCaptionHeight + 8 + 1;
 constexpr int kRowHeight = 24;
 constexpr int kRowBackgroundX = 205;
+// A point of the caption bar right of the title.
+constexpr TPoint kCaptionPoint(300, TGalleryForm::kFrameWidth + 8);
 
 // The rows of the list shown selected (not in the window colour) in a screenshot of the gallery.
 std::vector<size_t> SelectedRows(const backend::Image& Shot) {
@@ -100,6 +103,12 @@ TEST(GalleryX11, TheTourShowsEveryPageAndEnds) {
     ASSERT_EQ(shot.width, TGalleryForm::kWidth) << "page " << i + 1;
     ASSERT_EQ(shot.height, TGalleryForm::kHeight) << "page " << i + 1;
     EXPECT_GT(Colours(shot, 8), 4u) << "page " << i + 1 << " shows next to nothing";
+    // Page 1's Form1 is the active window while it is shown; once it has gone with its page,
+    // the gallery is active again, so its list takes the arrow keys.
+    if (i > 0) {
+      EXPECT_EQ(shot.At(kCaptionPoint.x, kCaptionPoint.y), ColorToPixel(clActiveCaption))
+          << "page " << i + 1 << ": the gallery is not the active window";
+    }
     char name[64];
     std::snprintf(name, sizeof name, "%02zu-%s.png", i + 1, GalleryPages()[i].Slug);
     SavePng(shot.View(), (look / name).string());

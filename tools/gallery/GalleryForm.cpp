@@ -65,6 +65,9 @@ void TGalleryForm::SetPages(const std::vector<TGalleryPage>& Pages) {
 }
 
 void TGalleryForm::ClearPage() {
+  // A window of the page may be the active one; freeing it passes the activation to no one, so
+  // the gallery takes it back first and the list goes on taking the arrow keys.
+  if (Visible() && IsEnabledInTree() && !Active()) SetFocus();
   delete FPage;  // and with it every control and window the page made
   FPage = nullptr;
   FCurrent = -1;

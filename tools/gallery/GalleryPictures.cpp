@@ -91,10 +91,9 @@ int WriteGalleryPictures(TGalleryForm& Gallery, const AnsiString& OutDir, int On
     if (OnlyPage != 0 && i + 1 != OnlyPage) continue;
     const TGalleryPage& page = Gallery.PageInfo(i);
     // Every page starts alike, whatever the one before did: the pointer away from every
-    // window, the gallery active (a window of the page before may have held the focus).
+    // window, the gallery active again (ClearPage).
     screen->MoveMouse(0, 0);
     Gallery.ClearPage();
-    Gallery.SetFocus();
     Gallery.ShowPage(i);
     TGalleryStage stage(*screen, Gallery.Page());
     AnsiString failure = Gallery.BuildFailure();
