@@ -112,6 +112,10 @@ struct Event {
   std::int64_t time_ms = 0;   // backend clock when the event happened
 };
 
+// What a window is to the desktop (_NET_WM_WINDOW_TYPE on X11): a main window, a dialog, or a
+// tool window that the desktop lists apart from the main ones.
+enum class WindowKind { Normal, Dialog, Utility };
+
 struct WindowParams {
   std::string title;                             // 8-bit Windows-1252 text
   int left = 0, top = 0, width = 1, height = 1;  // outer bounds on the screen
@@ -148,6 +152,12 @@ class Backend {
   virtual bool SetMaximized(WindowId window, bool maximized) = 0;
   // The part of the screen that windows may fill (the screen less the desktop's panels).
   virtual Box WorkArea() = 0;
+  // How the desktop treats the window: its kind; whether it is modal, and for which window (0:
+  // for the whole program), which it is kept above; its icons for task bars and window lists
+  // (0xAARRGGBB, one picture per size). Each stays until it is set again.
+  virtual void SetWindowKind(WindowId window, WindowKind kind) = 0;
+  virtual void SetModal(WindowId window, bool modal, WindowId owner) = 0;
+  virtual void SetIcons(WindowId window, const std::vector<Image>& icons) = 0;
   // The window shows only the pixels of `shape` and input outside it goes to what lies below.
   // The shape stays through hide, show and moves until it is set again.
   virtual void SetShape(WindowId window, const Shape& shape) = 0;

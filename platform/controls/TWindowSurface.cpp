@@ -234,6 +234,18 @@ bool TWindowSurface::ContainsPoint(TPoint P) const {
   return !FShape || FShape->Contains(P.x, P.y);
 }
 
+void TWindowSurface::SetKind(backend::WindowKind Kind) {
+  backend::CurrentBackend().SetWindowKind(FWindow, Kind);
+}
+
+void TWindowSurface::SetModal(bool Modal, const TWindowSurface* Owner) {
+  backend::CurrentBackend().SetModal(FWindow, Modal, Owner != nullptr ? Owner->FWindow : 0);
+}
+
+void TWindowSurface::SetIcons(const std::vector<backend::Image>& Icons) {
+  backend::CurrentBackend().SetIcons(FWindow, Icons);
+}
+
 void TWindowSurface::Show() {
   FVisible = true;
   Paint();  // the first frame is in place before the window appears

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/FormDesktop.h"
 #include "platform/forms/TApplication.h"
 #include "platform/forms/TScreen.h"
 
@@ -66,6 +67,8 @@ void TCustomForm::CreateHandle() {
   p.width = std::max(1, FWidth);
   p.height = std::max(1, FHeight);
   SetSurface(std::make_unique<TWindowSurface>(this, p));
+  Surface()->SetKind(WindowKindOf(FBorderStyle));
+  Surface()->SetIcons(ApplicationIcons());
   TWinControl::CreateHandle();
 }
 
@@ -92,6 +95,7 @@ void TCustomForm::SetText(const AnsiString& Value) {
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
   if (Value == FBorderStyle) return;
   FBorderStyle = Value;
+  if (Surface() != nullptr) Surface()->SetKind(WindowKindOf(Value));
   Realign();
   Invalidate();
 }
@@ -360,6 +364,7 @@ int TCustomForm::ShowModal() {
       for (int i = 0; i < Screen->FormCount(); ++i)
         if (Screen->Forms(i) == f) f->SetEnabled(true);
     if (FVisible) Hide();
+    if (Surface() != nullptr) Surface()->SetModal(false, nullptr);
     auto* back = dynamic_cast<TCustomForm*>(FindControl(previousHandle));
     if (back != nullptr && back->Visible() && back->IsEnabledInTree()) {
       back->Surface()->Raise();
@@ -369,6 +374,10 @@ int TCustomForm::ShowModal() {
     }
   };
   try {
+    // The desktop keeps it above the form that was active, modal for the program.
+    HandleNeeded();
+    Surface()->SetModal(true,
+                        previous != nullptr && previous != this ? previous->Surface() : nullptr);
     Show();
     while (true) {
       if (Application->Terminated()) {

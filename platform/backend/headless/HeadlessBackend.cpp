@@ -287,6 +287,34 @@ std::string HeadlessBackend::GetClipboardText() {
   return FClipboard;
 }
 
+void HeadlessBackend::SetWindowKind(WindowId window, WindowKind kind) {
+  if (Window* w = Find(window)) w->kind = kind;
+}
+
+void HeadlessBackend::SetModal(WindowId window, bool modal, WindowId owner) {
+  Window* w = Find(window);
+  if (w == nullptr) return;
+  w->modal = modal;
+  w->transient_for = modal && owner != window && Find(owner) != nullptr ? owner : 0;
+}
+
+void HeadlessBackend::SetIcons(WindowId window, const std::vector<Image>& icons) {
+  if (Window* w = Find(window)) w->icons = icons;
+}
+
+WindowKind HeadlessBackend::KindOfWindow(WindowId window) const {
+  const Window* w = Find(window);
+  return w ? w->kind : WindowKind::Normal;
+}
+bool HeadlessBackend::WindowModal(WindowId window) const {
+  const Window* w = Find(window);
+  return w && w->modal;
+}
+std::vector<Image> HeadlessBackend::WindowIcons(WindowId window) const {
+  const Window* w = Find(window);
+  return w ? w->icons : std::vector<Image>{};
+}
+
 Box HeadlessBackend::WorkArea() {
   return FWorkArea.value_or(Box{0, 0, FScreenWidth, FScreenHeight});
 }

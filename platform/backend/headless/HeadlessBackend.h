@@ -82,6 +82,10 @@ class HeadlessBackend final : public Backend {
   // No window manager keeps a maximised state here: false, the program places the window.
   bool SetMaximized(WindowId, bool) override { return false; }
   Box WorkArea() override;
+  void SetWindowKind(WindowId window, WindowKind kind) override;
+  // The owner becomes the window's transient_for: raising the owner lifts the modal window too.
+  void SetModal(WindowId window, bool modal, WindowId owner) override;
+  void SetIcons(WindowId window, const std::vector<Image>& icons) override;
   void SetShape(WindowId window, const Shape& shape) override;
   void Present(WindowId window, const PixelView& pixels, const Box& damage) override;
   // While a button stays held, pointer motion moves the window (queueing Moved); the release
@@ -160,6 +164,9 @@ class HeadlessBackend final : public Backend {
   bool WindowMinimized(WindowId window) const;
   std::string WindowTitle(WindowId window) const;
   WindowId WindowTransientFor(WindowId window) const;
+  WindowKind KindOfWindow(WindowId window) const;
+  bool WindowModal(WindowId window) const;
+  std::vector<Image> WindowIcons(WindowId window) const;
   Shape WindowShape(WindowId window) const;
   Image WindowPixels(WindowId window) const;  // the last presented frame (empty before one)
   CursorId WindowCursor(WindowId window) const;
@@ -192,6 +199,9 @@ class HeadlessBackend final : public Backend {
     bool visible = false;
     bool minimized = false;
     WindowId transient_for = 0;
+    WindowKind kind = WindowKind::Normal;
+    bool modal = false;
+    std::vector<Image> icons;
     Shape shape;
     std::shared_ptr<const Image> pixels;
     CursorId cursor = 0;

@@ -150,6 +150,9 @@ void X11Backend::InternAtoms() {
       {&A::net_wm_window_type_normal, "_NET_WM_WINDOW_TYPE_NORMAL"},
       {&A::net_wm_window_type_dialog, "_NET_WM_WINDOW_TYPE_DIALOG"},
       {&A::net_wm_pid, "_NET_WM_PID"},
+      {&A::net_wm_window_type_utility, "_NET_WM_WINDOW_TYPE_UTILITY"},
+      {&A::net_wm_state_modal, "_NET_WM_STATE_MODAL"},
+      {&A::net_wm_icon, "_NET_WM_ICON"},
       {&A::net_wm_state, "_NET_WM_STATE"},
       {&A::net_wm_state_maximized_vert, "_NET_WM_STATE_MAXIMIZED_VERT"},
       {&A::net_wm_state_maximized_horz, "_NET_WM_STATE_MAXIMIZED_HORZ"},
@@ -246,16 +249,12 @@ WindowId X11Backend::CreateWindow(const WindowParams& params) {
   MotifHints motif{2, 0, 0, 0, 0};
   XChangeProperty(FDisplay, xid, FAtom.motif_wm_hints, FAtom.motif_wm_hints, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&motif), 5);
-  XClassHint class_hint{const_cast<char*>("trevalo"), const_cast<char*>("Trevalo")};
-  XSetClassHint(FDisplay, xid, &class_hint);
   XWMHints wm_hints{};
   wm_hints.flags = InputHint | StateHint;
   wm_hints.input = True;
   wm_hints.initial_state = NormalState;
   XSetWMHints(FDisplay, xid, &wm_hints);
-  const long pid = getpid();
-  XChangeProperty(FDisplay, xid, FAtom.net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&pid), 1);
+  SetIdentity(xid);
   Atom type = FAtom.net_wm_window_type_normal;
   if (params.transient_for != 0 && Find(params.transient_for) != nullptr) {
     XSetTransientForHint(FDisplay, xid, Xid(params.transient_for));
@@ -403,6 +402,7 @@ void X11Backend::WriteNetWmState(const WindowState& w) {
     states.push_back(FAtom.net_wm_state_maximized_vert);
     states.push_back(FAtom.net_wm_state_maximized_horz);
   }
+  if (w.want_modal) states.push_back(FAtom.net_wm_state_modal);
   XChangeProperty(FDisplay, w.xid, FAtom.net_wm_state, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(states.data()),
                   static_cast<int>(states.size()));

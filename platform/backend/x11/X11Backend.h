@@ -65,6 +65,11 @@ class X11Backend final : public Backend {
   bool SetMaximized(WindowId window, bool maximized) override;
   // _NET_WORKAREA of the current desktop where a manager keeps one, else the screen.
   Box WorkArea() override;
+  // _NET_WM_WINDOW_TYPE, _NET_WM_STATE_MODAL with WM_TRANSIENT_FOR, and _NET_WM_ICON
+  // (X11Desktop.cpp).
+  void SetWindowKind(WindowId window, WindowKind kind) override;
+  void SetModal(WindowId window, bool modal, WindowId owner) override;
+  void SetIcons(WindowId window, const std::vector<Image>& icons) override;
   void SetShape(WindowId window, const Shape& shape) override;
   void Present(WindowId window, const PixelView& pixels, const Box& damage) override;
   void BeginMoveDrag(WindowId window, int screen_x, int screen_y) override;
@@ -107,6 +112,7 @@ class X11Backend final : public Backend {
     bool iconic = false;
     bool maximized = false;       // as _NET_WM_STATE last said
     bool want_maximized = false;  // asked of the manager
+    bool want_modal = false;      // _NET_WM_STATE_MODAL
     // The latest configure request sent for the window: a ConfigureNotify from before it was
     // done describes a state that request replaces.
     unsigned long configure_serial = 0;
@@ -143,6 +149,8 @@ class X11Backend final : public Backend {
   bool WindowManagerRunning();
   bool WindowManagerSupports(XId atom);
   void SendToRoot(XId window, XId message, const long (&data)[5]);
+  // WM_CLASS from the program's name, WM_CLIENT_MACHINE and _NET_WM_PID (X11Desktop.cpp).
+  void SetIdentity(XId window);
   // The 32-bit items of a window property of the given type (empty when it is missing).
   std::vector<long> ReadLongs(XId window, XId property, XId type, long max_items = 4096);
   // Writes _NET_WM_STATE from what the program wants of a window that is not mapped.
@@ -240,8 +248,9 @@ class X11Backend final : public Backend {
         net_wm_moveresize, net_supported, net_supporting_wm_check, net_active_window,
         net_wm_window_type, net_wm_window_type_normal, net_wm_window_type_dialog, net_wm_pid,
         net_wm_state, net_wm_state_maximized_vert, net_wm_state_maximized_horz, net_workarea,
-        net_current_desktop, utf8_string, string, text, targets, timestamp, multiple, incr,
-        clipboard, clipboard_manager, save_targets, transfer, time_probe, atom_pair;
+        net_current_desktop, net_wm_window_type_utility, net_wm_state_modal, net_wm_icon,
+        utf8_string, string, text, targets, timestamp, multiple, incr, clipboard, clipboard_manager,
+        save_targets, transfer, time_probe, atom_pair;
   } FAtom{};
 };
 
