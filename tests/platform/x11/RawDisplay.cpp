@@ -8,6 +8,10 @@
 namespace backend::x11 {
 
 RawDisplay::RawDisplay() {
+  // Xvfb resets when its last client leaves, and a connection tried meanwhile fails: one
+  // connection stays open for the whole test program, so that tests (and the window managers
+  // they start) never meet a reset between them.
+  [[maybe_unused]] static ::Display* const kKeepServer = XOpenDisplay(nullptr);
   FDisplay = XOpenDisplay(nullptr);
   int event = 0, error = 0, major = 0, minor = 0;
   FHasXTest = FDisplay != nullptr && XTestQueryExtension(FDisplay, &event, &error, &major, &minor);

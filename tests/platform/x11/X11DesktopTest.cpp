@@ -116,16 +116,7 @@ TEST_F(X11DesktopTest, AModalShowingMarksTheWindowModal) {
   CheckModal();
 }
 
-class X11DesktopUnderManagerTest : public X11DesktopTest {
- protected:
-  static void SetUpTestSuite() { s_manager.Start(); }
-  static void TearDownTestSuite() { s_manager.Stop(); }
-  void SetUp() override {
-    if (!s_manager.Running()) GTEST_SKIP() << "no window manager (openbox) to run";
-    X11DesktopTest::SetUp();
-  }
-  static inline ManagerProcess s_manager;
-};
+using X11DesktopUnderManagerTest = UnderManager<X11DesktopTest>;
 
 TEST_F(X11DesktopUnderManagerTest, WindowTypesAndWhoMadeTheWindow) {
   CheckTypesAndIdentity();

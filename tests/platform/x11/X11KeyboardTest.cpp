@@ -82,16 +82,7 @@ TEST_F(X11KeyboardTest, WithoutAWindowManager) {
   PlayTheKeys();
 }
 
-class X11KeyboardUnderManagerTest : public X11KeyboardTest {
- protected:
-  static void SetUpTestSuite() { s_manager.Start(); }
-  static void TearDownTestSuite() { s_manager.Stop(); }
-  void SetUp() override {
-    if (!s_manager.Running()) GTEST_SKIP() << "no window manager (openbox) to run";
-    X11KeyboardTest::SetUp();
-  }
-  static inline ManagerProcess s_manager;
-};
+using X11KeyboardUnderManagerTest = UnderManager<X11KeyboardTest>;
 
 TEST_F(X11KeyboardUnderManagerTest, UnderOpenbox) {
   PlayTheKeys();

@@ -14,14 +14,8 @@
 namespace backend::x11 {
 namespace {
 
-class X11WindowManagerTest : public X11Test {
+class X11WindowManagerTest : public UnderManager<X11Test> {
  protected:
-  static void SetUpTestSuite() { s_manager.Start(); }
-  static void TearDownTestSuite() { s_manager.Stop(); }
-  void SetUp() override {
-    if (!s_manager.Running()) GTEST_SKIP() << "no window manager (openbox) to run";
-    X11Test::SetUp();
-  }
   // The window's outer top-left on the screen and whether the manager framed it without
   // decorations (the frame is no larger than the window).
   void Placement(WindowId w, int& x, int& y, bool& undecorated) {
@@ -36,8 +30,6 @@ class X11WindowManagerTest : public X11Test {
     XGetWindowAttributes(FRaw, parent, &frame);
     undecorated = parent == root || (frame.width == mine.width && frame.height == mine.height);
   }
-
-  static inline ManagerProcess s_manager;
 };
 
 TEST_F(X11WindowManagerTest, UndecoratedWindowStaysWhereTheProgramPutIt) {
