@@ -159,7 +159,11 @@ void TControl::SendToBack() {
 // --- geometry ---------------------------------------------------------------------------------
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if ((AWidth != FWidth || AHeight != FHeight) && !CanResize(AWidth, AHeight)) return;
+  const TAliveToken alive = AliveToken();  // OnCanResize or OnResize may free the control
+  if (AWidth != FWidth || AHeight != FHeight) {
+    const bool resize = CanResize(AWidth, AHeight);
+    if (!alive || !resize) return;
+  }
   FConstraints->Apply(AWidth, AHeight);
   ALeft = std::clamp(ALeft, -kMaxControlPosition, kMaxControlPosition);
   ATop = std::clamp(ATop, -kMaxControlPosition, kMaxControlPosition);
@@ -175,7 +179,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   FHeight = AHeight;
   if (FParent != nullptr && FVisible) FParent->InvalidateClientRect(BoundsRect());
   BoundsChanged(moved, sized);
-  if (FAlign != alNone) RequestAlign();
+  if (alive && FAlign != alNone) RequestAlign();
 }
 
 void TControl::BoundsChanged(bool, bool Sized) {

@@ -200,24 +200,29 @@ void TWinControl::AlignControls(TControl*, TRect& Rect) {
     };
     std::stable_sort(list.begin(), list.end(),
                      [&](TControl* x, TControl* y) { return key(x) < key(y); });
-    for (TControl* c : list) {
+    // An OnResize may free its control or one aligned after it: a freed one takes no room.
+    std::vector<TAliveToken> alive;
+    for (TControl* c : list) alive.push_back(c->AliveToken());
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!alive[i]) continue;
+      TControl* c = list[i];
       int w = c->Width(), h = c->Height();
       switch (a) {
         case alTop:
           c->SetBounds(Rect.Left, Rect.Top, Rect.Width(), h);
-          Rect.Top += c->Height();
+          if (alive[i]) Rect.Top += c->Height();
           break;
         case alBottom:
           c->SetBounds(Rect.Left, Rect.Bottom - h, Rect.Width(), h);
-          Rect.Bottom -= c->Height();
+          if (alive[i]) Rect.Bottom -= c->Height();
           break;
         case alLeft:
           c->SetBounds(Rect.Left, Rect.Top, w, Rect.Height());
-          Rect.Left += c->Width();
+          if (alive[i]) Rect.Left += c->Width();
           break;
         case alRight:
           c->SetBounds(Rect.Right - w, Rect.Top, w, Rect.Height());
-          Rect.Right -= c->Width();
+          if (alive[i]) Rect.Right -= c->Width();
           break;
         default:
           c->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
@@ -254,9 +259,10 @@ void TWinControl::BoundsChanged(bool Moved, bool Sized) {
     if (Sized) Realign();
     return;
   }
+  const TAliveToken alive = AliveToken();  // OnResize may free the control
   if (Moved) Perform(WM_MOVE, 0, MAKELPARAM(FLeft, FTop));
   if (Sized) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(ClientWidth(), ClientHeight()));
-  Perform(WM_WINDOWPOSCHANGED);
+  if (alive) Perform(WM_WINDOWPOSCHANGED);
 }
 
 void TWinControl::SetEnabled(bool Value) {

@@ -57,4 +57,41 @@ TEST_F(AlignTest, AlignmentWaitsWhileDisabledOrLoading) {
   EXPECT_EQ(child->BoundsRect(), Bounds(0, 35, 50, 5));
 }
 
+TEST_F(AlignTest, AResizeHandlerMayFreeItsControl) {
+  // After OnCanResize or OnResize frees the control, neither its own bounds code nor the
+  // parent's alignment pass touches it again (AddressSanitizer watches); a freed aligned
+  // control takes no room from the ones aligned after it.
+  enum class FreeIn { CanResize, Resize };
+  for (FreeIn when : {FreeIn::CanResize, FreeIn::Resize}) {
+    for (bool windowed : {false, true}) {
+      for (bool aligned : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << (when == FreeIn::Resize ? "OnResize" : "OnCanResize")
+                     << (windowed ? " windowed" : "") << (aligned ? " aligned" : ""));
+        TForm* f = ShowForm(0, 0, 208, 127);
+        TControl* c = windowed ? static_cast<TControl*>(Make<TCustomControl>(f, 0, 0, 50, 10))
+                               : Make<TGraphicControl>(f, 0, 0, 50, 10);
+        TControl* after = Make<TGraphicControl>(f, 0, 40, 50, 10);
+        if (aligned) {
+          c->SetAlign(alTop);
+          after->SetAlign(alTop);
+        }
+        if (when == FreeIn::CanResize)
+          c->OnCanResize = [c](TObject*, int&, int&, bool&) { delete c; };
+        else
+          c->OnResize = [c](TObject*) { delete c; };
+        if (aligned)
+          f->SetBounds(0, 0, 308, 127);  // the alignment pass gives both a new width
+        else
+          c->SetBounds(0, 0, 60, 20);
+        EXPECT_EQ(f->ControlCount(), 1);
+        if (aligned) {
+          EXPECT_EQ(after->BoundsRect(), Bounds(0, 0, 300, 10));
+        }
+        delete f;
+      }
+    }
+  }
+}
+
 }  // namespace
