@@ -27,7 +27,6 @@ TEST_F(AcceleratorTest, EachKindOfControlAnswersItsLetter) {
   button->SetCaption("&Apply");
   auto* bit = Make<TBitBtn>(100, 10, 90, 30);
   bit->SetKind(bkClose);  // "&Close"
-  bit->OnClick = nullptr;
   auto* speed = Make<TSpeedButton>(200, 10, 60, 25);
   speed->SetCaption("&Bold");
   auto* label = Make<TLabel>(10, 60, 60, 17);
