@@ -1,10 +1,12 @@
 // The keyboard on a real X server, typed through XTest, without a window manager and under
 // openbox: Tab and Shift+Tab walk the tab order, Enter clicks the default button (or the
 // focused one), Escape the cancel button, Space the focused button, and Alt+letter presses the
-// button whose caption has that accelerator, while plain letters are typed into the edit.
+// button whose caption has that accelerator, while plain letters are typed into the edit; in an
+// open popup menu Alt+letter picks the item.
 #include <string>
 #include <vector>
 
+#include "platform/forms/TPopupMenu.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "tests/platform/x11/ManagerProcess.h"
 #include "tests/platform/x11/X11FormFixture.h"
@@ -72,6 +74,36 @@ class X11KeyboardTest : public X11FormFixture {
     EXPECT_EQ(edit->Text(), "x");
   }
 
+  // A menu popped up over the form; Alt+P, typed once it shows, picks "&Paste".
+  void PickFromTheMenu() {
+    form->Show();
+    ASSERT_TRUE(Pump([&] { return FRaw.Viewable(form->Surface()->Window()) && form->Active(); }));
+    auto* menu = new TPopupMenu(form);
+    std::vector<std::string> picked;
+    for (const char* caption : {"&Copy", "&Paste"}) {
+      auto* item = new TMenuItem(menu);
+      item->SetCaption(caption);
+      item->OnClick = [&picked, caption](TObject*) { picked.push_back(caption); };
+      menu->Items()->Add(item);
+    }
+    TTimer typist(nullptr);
+    typist.SetInterval(20);
+    int ticks = 0;
+    typist.OnTimer = [&](TObject*) {
+      TCustomForm* open = TPopupMenu::OpenMenuWindow();
+      if (open != nullptr && FRaw.Viewable(open->Surface()->Window()) && open->Active()) {
+        typist.SetEnabled(false);
+        FRaw.Tap(XK_p, {XK_Alt_L});
+      } else if (++ticks > 150 && open != nullptr) {
+        open->Close();  // never shown with the focus: give up
+      }
+    };
+    const TPoint at = form->ClientToScreen({40, 40});
+    menu->Popup(at.x, at.y);
+    EXPECT_EQ(picked, std::vector<std::string>{"&Paste"});
+    EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
+  }
+
   TForm* form = nullptr;
   TEdit* edit = nullptr;
   TButton *apply = nullptr, *ok = nullptr, *cancel = nullptr;
@@ -81,11 +113,17 @@ class X11KeyboardTest : public X11FormFixture {
 TEST_F(X11KeyboardTest, WithoutAWindowManager) {
   PlayTheKeys();
 }
+TEST_F(X11KeyboardTest, AltLetterInAMenuWithoutAWindowManager) {
+  PickFromTheMenu();
+}
 
 using X11KeyboardUnderManagerTest = UnderManager<X11KeyboardTest>;
 
 TEST_F(X11KeyboardUnderManagerTest, UnderOpenbox) {
   PlayTheKeys();
+}
+TEST_F(X11KeyboardUnderManagerTest, AltLetterInAMenuUnderOpenbox) {
+  PickFromTheMenu();
 }
 
 }  // namespace
