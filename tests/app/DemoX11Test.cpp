@@ -246,14 +246,18 @@ TEST_F(DemoX11Test, TheRealDemoGrowsItsWindowsThroughShapesAndOpensForm2) {
   EXPECT_EQ(WaitExit(15000), 0);
 }
 
-// Alt+C, typed on the real server, is the accelerator of Form2's "&Close": Form2 plays its
-// close run (shaped again) and leaves the screen.
-TEST_F(DemoX11Test, AltCClosesForm2ThroughItsCloseRun) {
+// Keys typed on the real server: Enter on Form1's focused Button1 opens Form2, and Alt+C, the
+// accelerator of Form2's "&Close", makes Form2 play its close run (shaped again) and leave the
+// screen.
+TEST_F(DemoX11Test, EnterOpensForm2AndAltCClosesItThroughItsCloseRun) {
   Start({"--backend=x11", "--type=1", "--steps=100", "--quit-after=60000"});
   Window main = 0;
   ASSERT_TRUE(Poll([&] { return (main = FindWindow("Trevalo form")) != 0 && Unshaped(main); }));
-  TGeometry g1 = Geometry(main);
-  ClickScreen(g1.x + kClientLeft + 32 + 92, g1.y + kClientTop + 152 + 28);
+  // Button1 has the focus (tab order 0): Enter clicks it and opens Form2.
+  const KeyCode enter = XKeysymToKeycode(FDisplay, XK_Return);
+  XTestFakeKeyEvent(FDisplay, enter, True, CurrentTime);
+  XTestFakeKeyEvent(FDisplay, enter, False, CurrentTime);
+  XSync(FDisplay, False);
   Window advert = 0;
   ASSERT_TRUE(Poll([&] { return (advert = FindWindow("Hello")) != 0 && Unshaped(advert); }));
 
