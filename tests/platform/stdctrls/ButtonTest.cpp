@@ -48,10 +48,14 @@ TEST_F(ButtonTest, DefaultAndCancelTakeEnterAndEscape) {
   Key(VK_RETURN);
   Key(VK_ESCAPE);
   EXPECT_EQ(log, (std::vector<std::string>{"ok", "cancel"}));
+  // Not with Shift or Ctrl held.
+  Key(VK_RETURN, backend::kShift);
+  Key(VK_ESCAPE, backend::kControl);
+  EXPECT_EQ(log.size(), 2u);
   // With another button focused, Enter clicks that one instead.
   cancel->SetFocus();
   Key(VK_RETURN);
-  EXPECT_EQ(log.back(), "cancel");
+  EXPECT_EQ(log, (std::vector<std::string>{"ok", "cancel", "cancel"}));
 }
 
 TEST_F(ButtonTest, AcceleratorClicks) {
