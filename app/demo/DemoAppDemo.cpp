@@ -3,11 +3,13 @@
 #include "app/DemoProgram.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "platform/stdctrls/TLabel.h"
 
 namespace {
 
 constexpr int kFormLeft = 24;  // where Form1 opens, in page coordinates
 constexpr int kFormTop = 106;
+constexpr int kTextLeft = 8;
 
 // The demo's forms are reached through its globals Form1 and Form2: they point at the page's
 // forms while the page lives and at nothing once it has gone.
@@ -27,15 +29,6 @@ TFormClass* MakeForm(TWinControl* Page) {
   return form;
 }
 
-TLabel* AddLabel(TWinControl* Page, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(8);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 }  // namespace
 
 void BuildDemoAppDemo(TWinControl* Page) {
@@ -44,17 +37,17 @@ void BuildDemoAppDemo(TWinControl* Page) {
   Form1 = MakeForm<TForm1>(Page);
   Form2 = MakeForm<TForm2>(Page);
 
-  AddLabel(Page, 8,
+  NewLabel(Page, kTextLeft, 8,
            "The demo's main window, Form1 (\"Trevalo form\"), read from its form description:")
       ->Font()
       ->SetStyle({fsBold});
-  AddLabel(Page, 28,
+  NewLabel(Page, kTextLeft, 28,
            "pick an effect type (0: a random one) and a step count with its arrows, then press");
-  AddLabel(Page, 46,
+  NewLabel(Page, kTextLeft, 46,
            "\"Show window with typ\": the advertisement window Form2 (\"Hello\") grows into view");
-  AddLabel(Page, 64,
+  NewLabel(Page, kTextLeft, 64,
            "through that effect. Closing a window plays its shapes again, cut out of it; closing");
-  AddLabel(Page, 82, "Form1 returns to the gallery.");
+  NewLabel(Page, kTextLeft, 82, "Form1 returns to the gallery.");
 
   auto* again = new TButton(Page);
   again->SetParent(Page);

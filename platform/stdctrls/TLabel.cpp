@@ -153,3 +153,12 @@ void TCustomLabel::Paint() {
   }
   look::DrawCaption(c, Text(), r, TextFormat(), look::LooksEnabled(this));
 }
+
+TLabel* NewLabel(TWinControl* Parent, int Left, int Top, const AnsiString& Caption) {
+  auto* label = new TLabel(Parent);
+  label->SetParent(Parent);
+  label->SetLeft(Left);
+  label->SetTop(Top);
+  label->SetCaption(Caption);
+  return label;
+}

@@ -65,3 +65,7 @@ class TLabel : public TCustomLabel {
  public:
   using TCustomLabel::TCustomLabel;
 };
+
+// A label on Parent, which owns it, at (Left, Top) showing Caption (sized to it): the line of
+// text that pages and dialogs built in code put beside their controls.
+TLabel* NewLabel(TWinControl* Parent, int Left, int Top, const AnsiString& Caption);

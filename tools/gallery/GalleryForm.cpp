@@ -7,14 +7,6 @@ constexpr int kListWidth = 208;
 constexpr int kItemHeight = 24;
 constexpr int kPageLeft = kMargin + kListWidth + kMargin;
 
-TLabel* AddLabel(TWinControl* Parent, int Top) {
-  auto* label = new TLabel(Parent);
-  label->SetParent(Parent);
-  label->SetLeft(kPageLeft);
-  label->SetTop(Top);
-  return label;
-}
-
 // Builds the page; the message of what the builder threw, or "" when it did not.
 AnsiString BuildFailureOf(const TGalleryPage& Page, TWinControl* Panel) {
   try {
@@ -47,11 +39,11 @@ TGalleryForm::TGalleryForm(TComponent* Owner) : TForm(Owner) {
   };
   FList->OnClick = [this](TObject*) { RequestPage(FList->ItemIndex()); };
 
-  FTitle = AddLabel(this, kMargin);
+  FTitle = NewLabel(this, kPageLeft, kMargin, "");
   FTitle->Font()->SetSize(14);
   FTitle->Font()->SetStyle({fsBold});
-  FWhat = AddLabel(this, kMargin + 32);
-  FTry = AddLabel(this, kMargin + 50);
+  FWhat = NewLabel(this, kPageLeft, kMargin + 32, "");
+  FTry = NewLabel(this, kPageLeft, kMargin + 50, "");
   FTry->Font()->SetColor(clNavy);
   SetActiveControl(FList);
   SetPages(GalleryPages());
@@ -111,9 +103,7 @@ void TGalleryForm::ShowPage(int Index) {
   // What the builder made so far goes; the page says why it is empty.
   delete FPage;
   FPage = NewPagePanel();
-  TLabel* failed = AddLabel(FPage, 16);
-  failed->SetLeft(16);
-  failed->SetCaption("This page could not be built: " + FFailure);
+  TLabel* failed = NewLabel(FPage, 16, 16, "This page could not be built: " + FFailure);
   failed->Font()->SetColor(clMaroon);
   FocusControl(FList);
 }

@@ -9,21 +9,12 @@ constexpr int kCaptionLeft = 16;
 constexpr int kEditorLeft = 340;
 constexpr int kRowHeight = 64;
 
-TLabel* AddLabel(TWinControl* Page, int Left, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 // A row: what the editor shows off on the left (two lines), the editor on the right.
 TEditTime* AddEditor(TWinControl* Page, int Row, int Width, const AnsiString& Title,
                      const AnsiString& Detail) {
   const int top = 24 + Row * kRowHeight;
-  AddLabel(Page, kCaptionLeft, top, Title)->Font()->SetStyle({fsBold});
-  AddLabel(Page, kCaptionLeft, top + 17, Detail);
+  NewLabel(Page, kCaptionLeft, top, Title)->Font()->SetStyle({fsBold});
+  NewLabel(Page, kCaptionLeft, top + 17, Detail);
   auto* editor = new TEditTime(Page);
   editor->SetParent(Page);
   editor->SetLeft(kEditorLeft);
@@ -76,8 +67,8 @@ void BuildEditTimeDemo(TWinControl* Page) {
   large->SetFormat("d mmm yyyy, h:nn am/pm");
   large->SetDateTime(moment);
 
-  AddLabel(Page, kCaptionLeft, 24 + 5 * kRowHeight + 8, "OnChange")->Font()->SetStyle({fsBold});
-  TLabel* changes = AddLabel(Page, kCaptionLeft, 24 + 5 * kRowHeight + 25,
+  NewLabel(Page, kCaptionLeft, 24 + 5 * kRowHeight + 8, "OnChange")->Font()->SetStyle({fsBold});
+  TLabel* changes = NewLabel(Page, kCaptionLeft, 24 + 5 * kRowHeight + 25,
                              "Step an editor: its new value shows here.");
   const struct {
     TEditTime* Editor;

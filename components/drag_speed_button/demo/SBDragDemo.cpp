@@ -25,15 +25,6 @@ TColor ColorNamed(const AnsiString& Name) {
   return Name == kBrought.Name ? kBrought.Color : clBlack;
 }
 
-TLabel* AddLabel(TWinControl* Page, int Left, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 TSpeedButtonDrag* AddButton(TWinControl* Page, const TRect& Bounds, const AnsiString& Caption) {
   auto* button = new TSpeedButtonDrag(Page);
   button->SetParent(Page);
@@ -108,19 +99,19 @@ void MakeSource(TSpeedButtonDrag* Button, const TDragPage& Page) {
 
 void BuildSBDragDemo(TWinControl* Page) {
   TDragPage page;
-  AddLabel(Page, 12, 12, "Drag a colour from the list onto the buttons");
+  NewLabel(Page, 12, 12, "Drag a colour from the list onto the buttons");
   page.List = new TListBox(Page);
   page.List->SetParent(Page);
   page.List->SetBounds(12, 36, 180, 400);
   for (const TNamedColor& c : kColors) page.List->Items()->Add(c.Name);
   page.List->SetItemIndex(0);
   page.List->SetDragMode(dmAutomatic);
-  page.Status = AddLabel(Page, 12, 480, "Ready: drag a colour name, or drag from the Lime button");
+  page.Status = NewLabel(Page, 12, 480, "Ready: drag a colour name, or drag from the Lime button");
 
   MakeAccepting(AddButton(Page, Bounds(240, 36, 220, 48), "Accepts a colour"), page);
   MakeRefusing(AddButton(Page, Bounds(240, 100, 220, 48), "Refuses in its handler"), page);
   AddButton(Page, Bounds(240, 164, 220, 48), "No OnDragOver: refuses");
-  AddLabel(Page, 240, 260, "Press here and drag into the list:");
+  NewLabel(Page, 240, 260, "Press here and drag into the list:");
   TSpeedButtonDrag* source = AddButton(Page, Bounds(240, 280, 220, 48), "Drag Lime from here");
   source->Font()->SetColor(clGreen);
   MakeSource(source, page);

@@ -61,15 +61,6 @@ void PaintStrip(TBitmap& Strip, int First, TColor Hue) {
   }
 }
 
-TLabel* AddLabel(TWinControl* Page, int Left, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 TImagePlay* AddPlayer(TWinControl* Page, const TRect& Bounds, TStrings* Files, unsigned Interval) {
   auto* player = new TImagePlay(Page);
   player->SetParent(Page);
@@ -95,7 +86,7 @@ void BuildImageplDemo(TWinControl* Page) {
   auto* folder = new TStripFolder(Page);
   TStringList files;
   const std::pair<int, TColor> strips[] = {{1, clRed}, {9, clBlue}};
-  AddLabel(Page, 12, 10, "Two BMP files, each 4 x 2 tiles of 64 x 64: the frames 1 .. 16");
+  NewLabel(Page, 12, 10, "Two BMP files, each 4 x 2 tiles of 64 x 64: the frames 1 .. 16");
   for (int s = 0; s < 2; ++s) {
     TBitmap strip;
     PaintStrip(strip, strips[s].first, strips[s].second);
@@ -109,28 +100,28 @@ void BuildImageplDemo(TWinControl* Page) {
   }
 
   constexpr int top = 200;
-  AddLabel(Page, 12, top, "Forward, 1 .. 16, step 1");
+  NewLabel(Page, 12, top, "Forward, 1 .. 16, step 1");
   TImagePlay* forward = AddPlayer(Page, Bounds(12, top + 20, kTile, kTile), &files, 250);
   forward->SetBitmapEndIndex(16);
   forward->SetPlayForward(true);
-  FollowFrames(forward, AddLabel(Page, 12, top + 90, "not started"));
+  FollowFrames(forward, NewLabel(Page, 12, top + 90, "not started"));
 
-  AddLabel(Page, 232, top, "Backward, 3 .. 14, step 3");
+  NewLabel(Page, 232, top, "Backward, 3 .. 14, step 3");
   TImagePlay* backward = AddPlayer(Page, Bounds(232, top + 20, kTile, kTile), &files, 400);
   backward->SetBitmapEndIndex(14);
   backward->SetBitmapStartIndex(3);
   backward->SetBitmapStep(3);
   backward->SetPlayBackward(true);
-  FollowFrames(backward, AddLabel(Page, 232, top + 90, "not started"));
+  FollowFrames(backward, NewLabel(Page, 232, top + 90, "not started"));
 
-  AddLabel(Page, 452, top, "Forward, stretched to 128 x 128");
+  NewLabel(Page, 452, top, "Forward, stretched to 128 x 128");
   TImagePlay* stretched = AddPlayer(Page, Bounds(452, top + 20, 2 * kTile, 2 * kTile), &files, 300);
   stretched->SetStretch(true);
   stretched->SetBitmapEndIndex(16);
   stretched->SetPlayForward(true);
-  FollowFrames(stretched, AddLabel(Page, 452, top + 154, "not started"));
+  FollowFrames(stretched, NewLabel(Page, 452, top + 154, "not started"));
 
-  AddLabel(
+  NewLabel(
       Page, 12, 420,
       "Each player reads both files once, at its first tick, and plays the pictures it holds.");
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "components/list_swap/ListSwap.h"
+#include "platform/stdctrls/TLabel.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ class TDemoTag : public TComponent {
   int FValue;
 };
 
-TLabel* AddLabel(TWinControl* Page, int Left, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 TListSwap* AddSwap(TWinControl* Page, const TRect& Bounds) {
   auto* swap = new TListSwap(Page);
   swap->SetParent(Page);
@@ -35,7 +27,7 @@ TListSwap* AddSwap(TWinControl* Page, const TRect& Bounds) {
 }
 
 void AddFruitSelector(TWinControl* Page) {
-  AddLabel(Page, 12, 10, "Fruit with their calories per 100 g; the right list is sorted");
+  NewLabel(Page, 12, 10, "Fruit with their calories per 100 g; the right list is sorted");
   TListSwap* fruit = AddSwap(Page, Bounds(12, 28, 340, 220));
   fruit->SetSorted2(true);
   const struct {
@@ -47,8 +39,8 @@ void AddFruitSelector(TWinControl* Page) {
   fruit->ListBox1()->SetSelected(1, true);
   fruit->ListBox1()->SetSelected(3, true);
 
-  TLabel* moves = AddLabel(Page, 12, 256, "Moves: 0");
-  TLabel* clicked = AddLabel(Page, 12, 274, "Click an item to see its object");
+  TLabel* moves = NewLabel(Page, 12, 256, "Moves: 0");
+  TLabel* clicked = NewLabel(Page, 12, 274, "Click an item to see its object");
   auto count = std::make_shared<int>(0);
   const TNotifyEvent moved = [moves, count](TObject*) {
     moves->SetCaption("Moves: " + IntToStr(++*count));
@@ -92,7 +84,7 @@ void DrawSwatch(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState) {
 }
 
 void AddColourSelector(TWinControl* Page) {
-  AddLabel(Page, 372, 10, "Owner-drawn colours, the middle at 150, no add-all");
+  NewLabel(Page, 372, 10, "Owner-drawn colours, the middle at 150, no add-all");
   TListSwap* colours = AddSwap(Page, Bounds(372, 28, 336, 220));
   colours->SetMiddleAuto(false);
   colours->SetMiddlePos(150);
@@ -120,7 +112,7 @@ void AddColourSelector(TWinControl* Page) {
 void BuildListSwapDemo(TWinControl* Page) {
   AddFruitSelector(Page);
   AddColourSelector(Page);
-  AddLabel(Page, 372, 280, "At its default size (180 x 140) with the default settings");
+  NewLabel(Page, 372, 280, "At its default size (180 x 140) with the default settings");
   TListSwap* plain = AddSwap(Page, Bounds(372, 298, 180, 140));
   plain->Items1()->Add("one");
   plain->Items1()->Add("two");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/memo_find/MemoFind.h"
+#include "platform/stdctrls/TLabel.h"
 
 namespace {
 
@@ -91,15 +92,6 @@ T* Add(TWinControl* Page, int Left, int Top, int Width, int Height) {
   return c;
 }
 
-TLabel* AddLabel(TWinControl* Page, int Left, int Top, const AnsiString& Caption) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Caption);
-  return label;
-}
-
 // A button that stays down after a click and comes up with the next one.
 TSpeedButton* AddToggle(TWinControl* Page, int Left, int Group, const AnsiString& Caption) {
   auto* toggle = Add<TSpeedButton>(Page, Left, 44, 104, 25);
@@ -117,10 +109,10 @@ AnsiString FileNameOf(const AnsiString& Path) {
 }  // namespace
 
 void BuildMemoFindDemo(TWinControl* Page) {
-  AddLabel(Page, 10, 14, "Find what:");
+  NewLabel(Page, 10, 14, "Find what:");
   auto* findEdit = Add<TEdit>(Page, 90, 10, 230, 25);
   findEdit->SetText("memo");
-  AddLabel(Page, 340, 14, "Replace with:");
+  NewLabel(Page, 340, 14, "Replace with:");
   auto* replaceEdit = Add<TEdit>(Page, 440, 10, 270, 25);
   replaceEdit->SetText("MEMO");
 
@@ -136,15 +128,15 @@ void BuildMemoFindDemo(TWinControl* Page) {
   replaceButton->SetCaption("Replace");
   auto* replaceAllButton = Add<TButton>(Page, 230, 80, 104, 25);
   replaceAllButton->SetCaption("Replace all");
-  TLabel* status = AddLabel(Page, 350, 85, "");
+  TLabel* status = NewLabel(Page, 350, 85, "");
 
   auto* memo = Add<TMemoFind>(Page, 10, 115, 700, 335);
   memo->SetScrollBars(ssBoth);
   memo->SetHideSelection(false);  // the found occurrence shows while the buttons have the focus
   FillLines(memo->Lines(), SampleText);
 
-  TLabel* filesLabel = AddLabel(Page, 10, 460, "");
-  TLabel* walkLabel = AddLabel(Page, 10, 480, "Walk: the memo's own text");
+  TLabel* filesLabel = NewLabel(Page, 10, 460, "");
+  TLabel* walkLabel = NewLabel(Page, 10, 480, "Walk: the memo's own text");
   auto* folder = new TSampleFolder(Page);
   if (!folder->Made()) {
     filesLabel->SetCaption("No sample files: " + folder->Error());

@@ -100,15 +100,6 @@ std::unique_ptr<TBitmap> Document() {
   });
 }
 
-TLabel* AddLabel(TWinControl* Page, int Left, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Page);
-  label->SetParent(Page);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 TBMShapedButton* AddButton(TWinControl* Page, const TRect& Bounds, const AnsiString& Caption,
                            TBitmap* Glyph) {
   auto* b = new TBMShapedButton(Page);
@@ -120,7 +111,7 @@ TBMShapedButton* AddButton(TWinControl* Page, const TRect& Bounds, const AnsiStr
 }
 
 void AddGlyphButtons(TWinControl* Page, int Top) {
-  AddLabel(Page, 12, Top, "Glyph buttons on one seven-cell strip");
+  NewLabel(Page, 12, Top, "Glyph buttons on one seven-cell strip");
   auto strip = SevenCellStrip();
   TBMShapedButton* hover = AddButton(Page, Bounds(12, Top + 18, 96, 34), "&Strip", strip.get());
   hover->SetName(kHoverName);
@@ -134,7 +125,7 @@ void AddGlyphButtons(TWinControl* Page, int Top) {
 }
 
 void AddGroups(TWinControl* Page, int Top) {
-  AddLabel(Page, 372, Top, "Grouped toggles (one stays down / all up allowed)");
+  NewLabel(Page, 372, Top, "Grouped toggles (one stays down / all up allowed)");
   const char* names[] = {"Left", "Centre", "Right"};
   for (int i = 0; i < 3; ++i) {
     TBMShapedButton* b = AddButton(Page, Bounds(372 + i * 56, Top + 18, 52, 34), names[i], nullptr);
@@ -152,8 +143,8 @@ void AddGroups(TWinControl* Page, int Top) {
 }
 
 void AddRepeatAndMenus(TWinControl* Page, int Top) {
-  AddLabel(Page, 12, Top, "Repeat (hold it down)");
-  TLabel* count = AddLabel(Page, 120, Top + 28, "Count: 0");
+  NewLabel(Page, 12, Top, "Repeat (hold it down)");
+  TLabel* count = NewLabel(Page, 120, Top + 28, "Count: 0");
   auto clicks = std::make_shared<int>(0);
   TBMShapedButton* repeat =
       AddButton(Page, Bounds(12, Top + 18, 100, 34), "&More", Arrow(RGB(0, 90, 170)).get());
@@ -162,7 +153,7 @@ void AddRepeatAndMenus(TWinControl* Page, int Top) {
     count->SetCaption("Count: " + std::to_string(++*clicks));
   };
 
-  AddLabel(Page, 372, Top, "Drop-down: split and plain");
+  NewLabel(Page, 372, Top, "Drop-down: split and plain");
   auto* menu = new TPopupMenu(Page);
   for (const char* caption : {"&Open", "&Save", "-", "&Close"}) {
     auto* item = new TMenuItem(menu);
@@ -180,7 +171,7 @@ void AddRepeatAndMenus(TWinControl* Page, int Top) {
 }
 
 void AddDisabled(TWinControl* Page, int Top) {
-  AddLabel(Page, 12, Top, "Disabled: computed and older look");
+  NewLabel(Page, 12, Top, "Disabled: computed and older look");
   TBMShapedButton* a = AddButton(Page, Bounds(12, Top + 18, 100, 34), "Document", Document().get());
   a->SetEnabled(false);
   TBMShapedButton* b = AddButton(Page, Bounds(120, Top + 18, 100, 34), "Older", Document().get());
@@ -192,7 +183,7 @@ void AddDisabled(TWinControl* Page, int Top) {
 }
 
 void AddLayouts(TWinControl* Page, int Top) {
-  AddLabel(Page, 372, Top, "Caption layouts");
+  NewLabel(Page, 372, Top, "Caption layouts");
   const TButtonLayoutPlus layouts[] = {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom,
                                        blGlyphCentre};
   const char* names[] = {"Left", "Right", "Top", "Bottom", "Centre"};
@@ -206,7 +197,7 @@ void AddLayouts(TWinControl* Page, int Top) {
 }
 
 void AddOwnGlyphs(TWinControl* Page, int Top) {
-  AddLabel(Page, 12, Top, "Our own glyphs: clouds, colours and relief sizes");
+  NewLabel(Page, 12, Top, "Our own glyphs: clouds, colours and relief sizes");
   struct Own {
     const char* Caption;
     std::unique_ptr<TBitmap> Glyph;
@@ -244,8 +235,8 @@ void BuildShapedButtonDemo(TWinControl* Page) {
   AddDisabled(Page, 170);
   AddLayouts(Page, 170);
   AddOwnGlyphs(Page, 290);
-  AddLabel(Page, 12, 380, "Hover a button: its cloud pulses. Dim, medium, bright, medium, and a");
-  AddLabel(Page, 12, 398, "rest of about three seconds before the next round.");
+  NewLabel(Page, 12, 380, "Hover a button: its cloud pulses. Dim, medium, bright, medium, and a");
+  NewLabel(Page, 12, 398, "rest of about three seconds before the next round.");
 }
 
 TControl* ShapedButtonDemoHoverTarget(TWinControl* Page) {

@@ -67,15 +67,6 @@ AnsiString SampleCaption(int Typ) {
   return "Type " + IntToStr(Typ) + ", group " + AnsiString(1, trevalo::GrowthGroup(Typ));
 }
 
-TLabel* AddLabel(TWinControl* Parent, int Left, int Top, const AnsiString& Text) {
-  auto* label = new TLabel(Parent);
-  label->SetParent(Parent);
-  label->SetLeft(Left);
-  label->SetTop(Top);
-  label->SetCaption(Text);
-  return label;
-}
-
 TTrevalo* SampleAnimation(TForm* Sample) {
   for (int i = 0; i < Sample->ComponentCount(); ++i)
     if (auto* t = dynamic_cast<TTrevalo*>(Sample->Components(i))) return t;
@@ -105,12 +96,12 @@ TForm* OpenTrevaloDemoSample(TWinControl* Page, int Typ) {
   sample->SetBounds(at.x, at.y, kSampleWidth, kSampleHeight);
   sample->SetColor(GroupColor(Typ));
 
-  TLabel* title = AddLabel(sample, 16, 16, SampleCaption(Typ) + ", " + IntToStr(steps) + " steps");
+  TLabel* title = NewLabel(sample, 16, 16, SampleCaption(Typ) + ", " + IntToStr(steps) + " steps");
   title->Font()->SetSize(14);
   title->Font()->SetStyle({fsBold});
-  AddLabel(sample, 16, 52, "The window grew into view through the frames of its type.");
-  AddLabel(sample, 16, 70, "Close it: the same shapes run again at double speed,");
-  AddLabel(sample, 16, 88, "each one cut out of the window, until it has gone.");
+  NewLabel(sample, 16, 52, "The window grew into view through the frames of its type.");
+  NewLabel(sample, 16, 70, "Close it: the same shapes run again at double speed,");
+  NewLabel(sample, 16, 88, "each one cut out of the window, until it has gone.");
   auto* close = new TButton(sample);
   close->SetParent(sample);
   close->SetBounds(kSampleWidth - 8 - 16 - 90, kSampleHeight - 27 - 16 - 30, 90, 30);
@@ -142,10 +133,10 @@ void BuildTrevaloDemo(TWinControl* Page) {
       "Each button opens a 400 x 260 window that grows into view through the next effect type of",
       "its growth group, one frame every 10 ms. Closing the window plays the same shapes at double",
       "speed, each one cut out of the window, until it has gone."};
-  for (int i = 0; i < 3; ++i) AddLabel(Page, 16, 12 + 18 * i, intro[i])->Font()->SetStyle({fsBold});
+  for (int i = 0; i < 3; ++i) NewLabel(Page, 16, 12 + 18 * i, intro[i])->Font()->SetStyle({fsBold});
 
-  AddLabel(Page, 16, 84, "Growth group (its types)");
-  AddLabel(Page, 236, 84, "Next");
+  NewLabel(Page, 16, 84, "Growth group (its types)");
+  NewLabel(Page, 236, 84, "Next");
   int row = 0;
   for (const TGroup& group : kGroups) {
     const int top = 104 + row++ * 38;
@@ -155,7 +146,7 @@ void BuildTrevaloDemo(TWinControl* Page) {
     button->SetCaption(GroupCaption(group.Letter));
     const std::vector<int> types =
         group.Letter == 0 ? std::vector<int>{0} : TypesOfGroup(group.Letter);
-    TLabel* next = AddLabel(Page, 236, top + 8, IntToStr(types.front()));
+    TLabel* next = NewLabel(Page, 236, top + 8, IntToStr(types.front()));
     auto turn = std::make_shared<size_t>(0);
     button->OnClick = [Page, types, turn, next](TObject*) {
       const int typ = types[*turn];
@@ -165,7 +156,7 @@ void BuildTrevaloDemo(TWinControl* Page) {
     };
   }
 
-  AddLabel(Page, 16, 384, "Steps per run (5 to 200)");
+  NewLabel(Page, 16, 384, "Steps per run (5 to 200)");
   auto* edit = new TEdit(Page);
   edit->SetParent(Page);
   edit->SetBounds(16, 404, 60, 24);
@@ -184,5 +175,5 @@ void BuildTrevaloDemo(TWinControl* Page) {
       "A show run lasts Steps x 10 ms; runs of groups C and E end about halfway.",
       "Random (0) draws a type from 1..54 for every run, so a close run normally",
       "shows another type than the show run before it."};
-  for (int i = 0; i < 3; ++i) AddLabel(Page, kSampleLeft, 84 + 18 * i, notes[i]);
+  for (int i = 0; i < 3; ++i) NewLabel(Page, kSampleLeft, 84 + 18 * i, notes[i]);
 }

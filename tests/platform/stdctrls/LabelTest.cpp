@@ -27,6 +27,19 @@ TEST_F(LabelTest, AutoSizeFollowsCaptionAndFont) {
   EXPECT_EQ(l->Width(), 200);
 }
 
+TEST_F(LabelTest, NewLabelBelongsToItsParentAndShowsTheCaptionThere) {
+  auto* panel = Make<TPanel>(10, 10, 200, 100);
+  TLabel* l = NewLabel(panel, 12, 34, "Steps");
+  EXPECT_EQ(l->Owner(), panel);
+  EXPECT_EQ(l->Parent(), panel);
+  EXPECT_EQ(l->Left(), 12);
+  EXPECT_EQ(l->Top(), 34);
+  EXPECT_EQ(l->Caption(), "Steps");
+  EXPECT_GT(l->Width(), 0);  // sized to the caption
+  delete panel;              // and freed with it
+  EXPECT_EQ(form->ControlCount(), 0);
+}
+
 TEST_F(LabelTest, RightAlignedAutoSizeKeepsRightEdge) {
   auto* l = Make<TLabel>(10, 10, 100, 20);
   l->SetAlignment(taRightJustify);
