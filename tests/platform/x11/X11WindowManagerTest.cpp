@@ -52,9 +52,20 @@ TEST_F(X11WindowManagerTest, CaptionDragMovesThroughTheManager) {
   ASSERT_TRUE(WaitFor(EventType::ButtonDown, e, w));
   FBackend->BeginMoveDrag(w, e.screen_x, e.screen_y);
   FBackend->Sync();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   for (int step = 1; step <= 5; ++step) {
     MovePointer(150 + 10 * step, 110 + 6 * step);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // The manager takes its grab when it gets to the request, which a loaded machine delays: it
+  // moves the window from the pointer position the request names, so the pointer goes on
+  // wiggling at its end until the window is there, and only then is let go.
+  for (int wait = 0; wait < 150; ++wait) {
+    int x = 0, y = 0;
+    bool undecorated = false;
+    Placement(w, x, y, undecorated);
+    if (x == 150 && y == 130) break;
+    MovePointer(199, 140);
+    MovePointer(200, 140);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   PressButton(1, false);
