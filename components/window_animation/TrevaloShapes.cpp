@@ -129,6 +129,11 @@ HRGN Rect(int l, int t, int r, int b) {
 HRGN Ellipse(int l, int t, int r, int b) {
   return CreateEllipticRgn(l, t, r, b);
 }
+// The union of ellipses, built in one pass over their rows: the same pixels as OR-ing the
+// ellipses one by one.
+HRGN Ellipses(std::initializer_list<TRect> boxes) {
+  return new Region(Region::FromEllipses(boxes.begin(), static_cast<int>(boxes.size())));
+}
 HRGN Poly(std::initializer_list<TPoint> points) {
   return CreatePolygonRgn(points.begin(), static_cast<int>(points.size()), WINDING);
 }
@@ -190,14 +195,16 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
       f.Or(Rect(0, 0, W, H)).Xor(Ellipse(X - Q, Y - R, W - X + Q, H - Y + R));
       break;
     case 9:
-      f.Or(Ellipse(-X, H2 + Y, X, H2 - Y)).Or(Ellipse(W - X, H2 + Y, W + X, H2 - Y));
+      f.Or(Ellipses({{-X, H2 + Y, X, H2 - Y}, {W - X, H2 + Y, W + X, H2 - Y}}));
       break;
     case 10:
-      f.Or(Ellipse(W2 - X, Y, W2 + X, -Y)).Or(Ellipse(W2 - X, H + Y, W2 + X, H - Y));
+      f.Or(Ellipses({{W2 - X, Y, W2 + X, -Y}, {W2 - X, H + Y, W2 + X, H - Y}}));
       break;
     case 11:
-      f.Or(Ellipse(-X, H2 + Y, X, H2 - Y)).Or(Ellipse(W - X, H2 + Y, W + X, H2 - Y));
-      f.Or(Ellipse(W2 - X, Y, W2 + X, -Y)).Or(Ellipse(W2 - X, H + Y, W2 + X, H - Y));
+      f.Or(Ellipses({{-X, H2 + Y, X, H2 - Y},
+                     {W - X, H2 + Y, W + X, H2 - Y},
+                     {W2 - X, Y, W2 + X, -Y},
+                     {W2 - X, H + Y, W2 + X, H - Y}}));
       break;
     case 12:
       f.Or(Tris({{{0, Y}, {0, 0}, {X, 0}}, {{W - X, H}, {W, H}, {W, H - Y}}}));
@@ -224,7 +231,7 @@ TFrameShape FrameShape(int runTyp, int X, int Y, int W, int H, int W2, int H2) {
                  {{0, H}, {0, 0}, {X, 0}}}));
       break;
     case 18:
-      f.Or(Ellipse(0, H2 - Y, W, H2 + Y)).Or(Ellipse(W2 - X, 0, W2 + X, H));
+      f.Or(Ellipses({{0, H2 - Y, W, H2 + Y}, {W2 - X, 0, W2 + X, H}}));
       break;
     case 19:
       f.Or(Tris({{{W2 - X, 0}, {W2 + X, 0}, {W2, Y}},

@@ -70,6 +70,9 @@ class Region {  // copyable, movable value type; empty by default
 
   static Region FromRect(int l, int t, int r, int b);     // swapped pair put in order
   static Region FromEllipse(int l, int t, int r, int b);  // a pixel short (above)
+  // The union of the ellipses of boxes[0..n-1], each by FromEllipse's rule, in one pass over
+  // their rows without building each ellipse's region first.
+  static Region FromEllipses(const TRect* boxes, int n);
   // The closed polygon through pts[0..n-1]; fillMode WINDING (2) fills by the non-zero rule,
   // any other mode by the even-odd rule (ALTERNATE). Fewer than three points: empty.
   static Region FromPolygon(const TPoint* pts, int n, int fillMode);

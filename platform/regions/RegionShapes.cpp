@@ -77,18 +77,20 @@ void WalkEllipse(int64_t A, int64_t B, int64_t* half) {
   }
 }
 
-}  // namespace
-
-// The extent: the w x h pixels from (l, t), one less than the box on the right and at
-// the bottom. The walk gives the upper half, whose runs of equal rows are its bands; the lower
-// half is their mirror image, and the middle band joins its own image.
-Region Region::FromEllipse(int l, int t, int r, int b) {
-  TRect box = TRect(l, t, r, b).Normalized();
+// The bands of the ellipse in the box (l, t, r, b), top to bottom, written to room(most), where
+// `room` gives space for at least `most` boxes; returns their count, 0 for a box without pixels.
+// The extent is the w x h pixels from (l, t), one less than the box on the right and at the
+// bottom. The walk gives the upper half, whose runs of equal rows are its bands; the lower half
+// is their mirror image, and the middle band joins its own image.
+template <typename Room>
+long EllipseBands(int l, int t, int r, int b, Room room) {
+  const TRect box = TRect(l, t, r, b).Normalized();
   const int64_t w = int64_t{box.Right} - box.Left - 1, h = int64_t{box.Bottom} - box.Top - 1;
-  if (w <= 0 || h <= 0) return Region();
-  const pixman_box32_t extents{box.Left, box.Top, static_cast<int>(box.Left + w),
-                               static_cast<int>(box.Top + h)};
-  if (w == 1 || h == 1) return AdoptStorage(nullptr, 1, extents);
+  if (w <= 0 || h <= 0) return 0;
+  if (w == 1 || h == 1) {  // a line of pixels
+    room(1)[0] = {box.Left, box.Top, static_cast<int>(box.Left + w), static_cast<int>(box.Top + h)};
+    return 1;
+  }
   if (h > kMaxEllipseRows) throw std::bad_alloc();
   const int64_t A = w - 1, B = h - 1, rows = B / 2 + 1;
   thread_local std::vector<int64_t> half;  // kept between calls: no allocation once grown
@@ -98,24 +100,154 @@ Region Region::FromEllipse(int l, int t, int r, int b) {
   } else {
     WalkEllipse<__int128>(A, B, half.data());
   }
-  pixman_region32_data_t* data = AllocateStorage(2 * rows - 1);
-  pixman_box32_t* boxes = StorageBoxes(data);
+  pixman_box32_t* out = room(2 * rows - 1);
   long n = 0;
   for (int64_t p = 0; p < rows;) {
     const int64_t x = half[p];
     int64_t q = p + 1;
     while (q < rows && half[q] == x) ++q;
-    boxes[n++] = {static_cast<int>(box.Left + (A - x) / 2), static_cast<int>(box.Top + p),
-                  static_cast<int>(box.Left + (A + x) / 2 + 1), static_cast<int>(box.Top + q)};
+    out[n++] = {static_cast<int>(box.Left + (A - x) / 2), static_cast<int>(box.Top + p),
+                static_cast<int>(box.Left + (A + x) / 2 + 1), static_cast<int>(box.Top + q)};
     p = q;
   }
   // Pixel row y mirrors row 2 top + h - 1 - y.
   const int sum = static_cast<int>(2 * int64_t{box.Top} + h);
-  boxes[n - 1].y2 = sum - boxes[n - 1].y1;
+  out[n - 1].y2 = sum - out[n - 1].y1;
   for (long i = n - 2; i >= 0; --i) {
-    boxes[2 * n - 2 - i] = {boxes[i].x1, sum - boxes[i].y2, boxes[i].x2, sum - boxes[i].y1};
+    out[2 * n - 2 - i] = {out[i].x1, sum - out[i].y2, out[i].x2, sum - out[i].y1};
   }
-  return AdoptStorage(data, 2 * n - 1, extents);
+  return 2 * n - 1;
+}
+
+// One ellipse's bands in a sweep over several: `at` is the band at or below the sweep's row.
+struct TEllipseCursor {
+  const pixman_box32_t* at;
+  const pixman_box32_t* end;
+};
+
+bool Covers(const pixman_box32_t& outer, const pixman_box32_t& inner) {
+  return outer.x1 <= inner.x1 && inner.x2 <= outer.x2;
+}
+
+// Of two ellipses in play, one whose bands lie within the other's current band change nothing
+// of the rows: those bands are passed over, up to the end of the covering band or `until`
+// (where another ellipse starts), keeping the last one whose rows reach that far.
+void SkipCovered(TEllipseCursor& a, TEllipseCursor& b, int until) {
+  TEllipseCursor* inner = &b;
+  const pixman_box32_t* outer = a.at;
+  if (!Covers(*outer, *inner->at)) {
+    if (!Covers(*b.at, *a.at)) return;
+    inner = &a;
+    outer = b.at;
+  }
+  const int limit = std::min(until, outer->y2);
+  const pixman_box32_t*& at = inner->at;
+  while (at->y2 < limit && at + 1 != inner->end && Covers(*outer, at[1])) ++at;
+}
+
+}  // namespace
+
+Region Region::FromEllipse(int l, int t, int r, int b) {
+  pixman_region32_data_t* data = nullptr;
+  pixman_box32_t line;  // a line of pixels is one box, which pixman keeps without storage
+  const long n = EllipseBands(l, t, r, b, [&](long most) {
+    if (most == 1) return &line;
+    data = AllocateStorage(most);
+    return StorageBoxes(data);
+  });
+  if (n == 0) return Region();
+  const pixman_box32_t* bands = data ? StorageBoxes(data) : &line;
+  // The middle band is the widest; the first and the last hold the top and the bottom row.
+  const pixman_box32_t& middle = bands[n / 2];
+  return AdoptStorage(data, n, {middle.x1, bands[0].y1, middle.x2, bands[n - 1].y2});
+}
+
+// Each ellipse's bands, then one sweep over all of them from the top: on each vertical span where
+// no ellipse's band changes, the row's spans are those of the bands in play, put in order and
+// joined where they overlap or touch. An ellipse's bands follow each other without gaps, so an
+// ellipse is either still to come, in play or done.
+Region Region::FromEllipses(const TRect* boxes, int n) {
+  if (!boxes || n <= 0) return Region();
+  thread_local std::vector<std::vector<pixman_box32_t>> bands;  // one list per ellipse, kept
+  thread_local std::vector<TEllipseCursor> cursors;
+  thread_local std::vector<TSpan> spans;
+  if (bands.size() < static_cast<size_t>(n)) bands.resize(n);
+  cursors.clear();
+  long most = 0;  // every band of every ellipse
+  for (int i = 0; i < n; ++i) {
+    const TRect& b = boxes[i];
+    std::vector<pixman_box32_t>& list = bands[i];
+    const long count = EllipseBands(b.Left, b.Top, b.Right, b.Bottom, [&](long need) {
+      if (list.size() < static_cast<size_t>(need)) list.resize(need);
+      return list.data();
+    });
+    if (count == 0) continue;
+    cursors.push_back({list.data(), list.data() + count});
+    most += count;
+  }
+  // In the order of their tops: cursors[0, live) are in play, the rest still to come.
+  std::sort(cursors.begin(), cursors.end(),
+            [](const TEllipseCursor& a, const TEllipseCursor& b) { return a.at->y1 < b.at->y1; });
+  spans.resize(cursors.size());
+  BandBuilder builder;
+  builder.Reserve(most + 1);
+  size_t live = 0;
+  int y = cursors.empty() ? 0 : cursors[0].at->y1;
+  while (!cursors.empty()) {
+    if (live == 0) y = std::max(y, cursors[0].at->y1);  // rows no ellipse covers are skipped
+    while (live < cursors.size() && cursors[live].at->y1 <= y) ++live;
+    int until = live < cursors.size() ? cursors[live].at->y1 : INT32_MAX;
+    if (live == 1) {  // one ellipse alone: its bands as they are, up to the next one's top
+      TEllipseCursor& c = cursors[0];
+      while (c.at != c.end && y < until) {
+        const int bottom = std::min(c.at->y2, until);
+        builder.AddBand(y, bottom, c.at->x1, c.at->x2);
+        y = bottom;
+        if (c.at->y2 == y) ++c.at;
+      }
+      if (c.at == c.end) {
+        cursors.erase(cursors.begin());
+        live = 0;
+      }
+      continue;
+    }
+    if (live == 2) SkipCovered(cursors[0], cursors[1], until);
+    for (size_t k = 0; k < live; ++k) until = std::min(until, cursors[k].at->y2);
+    pixman_box32_t* out = builder.RowSpace(static_cast<long>(live));
+    long m = 1;
+    if (live == 1) {
+      out[0].x1 = cursors[0].at->x1;
+      out[0].x2 = cursors[0].at->x2;
+    } else {
+      for (size_t k = 0; k < live; ++k) {  // insertion by left end: the bands in play are few
+        const TSpan next{cursors[k].at->x1, cursors[k].at->x2};
+        size_t j = k;
+        for (; j > 0 && spans[j - 1].Left > next.Left; --j) spans[j] = spans[j - 1];
+        spans[j] = next;
+      }
+      out[0].x1 = spans[0].Left;
+      out[0].x2 = spans[0].Right;
+      for (size_t k = 1; k < live; ++k) {
+        if (spans[k].Left <= out[m - 1].x2) {
+          out[m - 1].x2 = std::max(out[m - 1].x2, spans[k].Right);
+        } else {
+          out[m].x1 = spans[k].Left;
+          out[m++].x2 = spans[k].Right;
+        }
+      }
+    }
+    builder.CommitRow(y, until, m);
+    y = until;
+    bool ended = false;  // whether an ellipse's last band ended here
+    for (size_t k = 0; k < live; ++k) {
+      if (cursors[k].at->y2 == y) ended = ++cursors[k].at == cursors[k].end || ended;
+    }
+    if (!ended) continue;
+    const size_t before = cursors.size();
+    std::erase_if(cursors, [](const TEllipseCursor& c) { return c.at == c.end; });
+    live -= before - cursors.size();
+  }
+  return builder.Finish();
 }
 
 namespace {

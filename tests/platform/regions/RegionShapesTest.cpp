@@ -274,4 +274,47 @@ TEST(RegionShapes, PolyPolygonCountsTheEdgesOfEveryPolygon) {
   EXPECT_TRUE(Region::FromPolyPolygon(same, counts, 0, WINDING).IsEmpty());
 }
 
+// Ellipses filled together cover the union of each one's pixels: apart, touching, overlapping,
+// nested, sharing a top, reversed, lines and empty boxes among them, and the frame shapes' sets.
+TEST(RegionShapes, EllipsesCoverTheUnionOfEachOne) {
+  auto unionOf = [](const std::vector<TRect>& boxes) {
+    Region u;
+    for (const TRect& b : boxes) u = u.Union(Region::FromEllipse(b.Left, b.Top, b.Right, b.Bottom));
+    return u;
+  };
+  const std::vector<std::vector<TRect>> sets = {
+      {},
+      {{0, 0, 1, 9}, {3, 3, 3, 9}},                     // only empty boxes
+      {{0, 0, 1, 9}, {5, 5, 40, 30}},                   // one ellipse after an empty box
+      {{0, 0, 20, 10}, {40, 30, 60, 50}},               // apart, one below the other
+      {{0, 0, 20, 10}, {19, 0, 39, 10}},                // side by side, touching
+      {{0, 0, 30, 30}, {10, 10, 20, 20}},               // nested
+      {{0, 0, 30, 20}, {10, 0, 50, 20}, {0, 0, 9, 5}},  // sharing a top
+      {{30, 20, 0, 0}, {-10, 25, 12, -3}},              // reversed boxes
+      {{0, 0, 2, 9}, {0, 4, 9, 6}, {-3, 4, 5, 5}},      // lines of pixels
+      {{-335, 203 + 40, 335, 203 - 40},
+       {670 - 335, 243, 670 + 335, 163},
+       {335 - 335, 40, 335 + 335, -40},
+       {0, 407 + 40, 670, 407 - 40}},                                  // shape 11
+      {{0, 203 - 150, 670, 203 + 150}, {335 - 90, 0, 335 + 90, 407}},  // shape 18
+  };
+  for (const std::vector<TRect>& boxes : sets) {
+    SCOPED_TRACE(boxes.size());
+    Region got = Region::FromEllipses(boxes.data(), static_cast<int>(boxes.size()));
+    Region want = unionOf(boxes);
+    EXPECT_TRUE(got.SelfCheck());
+    EXPECT_TRUE(got == want) << Describe(got) << " / " << Describe(want);
+  }
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> coord(-60, 60);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<TRect> boxes(1 + round % 6);
+    for (TRect& b : boxes) b = {coord(rng), coord(rng), coord(rng), coord(rng)};
+    Region got = Region::FromEllipses(boxes.data(), static_cast<int>(boxes.size()));
+    ASSERT_TRUE(got.SelfCheck());
+    ASSERT_TRUE(got == unionOf(boxes)) << round;
+  }
+  EXPECT_TRUE(Region::FromEllipses(nullptr, 3).IsEmpty());
+}
+
 }  // namespace
