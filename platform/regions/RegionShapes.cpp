@@ -125,26 +125,6 @@ struct TEllipseCursor {
   const pixman_box32_t* end;
 };
 
-bool Covers(const pixman_box32_t& outer, const pixman_box32_t& inner) {
-  return outer.x1 <= inner.x1 && inner.x2 <= outer.x2;
-}
-
-// Of two ellipses in play, one whose bands lie within the other's current band change nothing
-// of the rows: those bands are passed over, up to the end of the covering band or `until`
-// (where another ellipse starts), keeping the last one whose rows reach that far.
-void SkipCovered(TEllipseCursor& a, TEllipseCursor& b, int until) {
-  TEllipseCursor* inner = &b;
-  const pixman_box32_t* outer = a.at;
-  if (!Covers(*outer, *inner->at)) {
-    if (!Covers(*b.at, *a.at)) return;
-    inner = &a;
-    outer = b.at;
-  }
-  const int limit = std::min(until, outer->y2);
-  const pixman_box32_t*& at = inner->at;
-  while (at->y2 < limit && at + 1 != inner->end && Covers(*outer, at[1])) ++at;
-}
-
 }  // namespace
 
 Region Region::FromEllipse(int l, int t, int r, int b) {
@@ -211,7 +191,34 @@ Region Region::FromEllipses(const TRect* boxes, int n) {
       }
       continue;
     }
-    if (live == 2) SkipCovered(cursors[0], cursors[1], until);
+    if (live == 2) {  // two ellipses, the common case: their spans side by side or joined
+      TEllipseCursor &c0 = cursors[0], &c1 = cursors[1];
+      bool ended = false;
+      while (y < until && !ended) {
+        const pixman_box32_t &a = *c0.at, &b = *c1.at;
+        const int bottom = std::min({a.y2, b.y2, until});
+        const pixman_box32_t &l = a.x1 <= b.x1 ? a : b, &r = a.x1 <= b.x1 ? b : a;
+        pixman_box32_t* out = builder.RowSpace(2);
+        out[0].x1 = l.x1;
+        long m = 1;
+        if (r.x1 <= l.x2) {
+          out[0].x2 = std::max(l.x2, r.x2);
+        } else {
+          out[0].x2 = l.x2;
+          out[1].x1 = r.x1;
+          out[1].x2 = r.x2;
+          m = 2;
+        }
+        builder.CommitRow(y, bottom, m);
+        y = bottom;
+        if (a.y2 == y) ended = ++c0.at == c0.end;
+        if (b.y2 == y) ended = ++c1.at == c1.end || ended;
+      }
+      const size_t before = cursors.size();
+      std::erase_if(cursors, [](const TEllipseCursor& c) { return c.at == c.end; });
+      live -= before - cursors.size();
+      continue;
+    }
     for (size_t k = 0; k < live; ++k) until = std::min(until, cursors[k].at->y2);
     pixman_box32_t* out = builder.RowSpace(static_cast<long>(live));
     long m = 1;
