@@ -31,6 +31,10 @@ struct Box {
 // then by left, no overlaps). std::nullopt means "no shape": the whole window rectangle.
 using Shape = std::optional<std::vector<Box>>;
 
+// The edge or corner of a window that a size drag moves (in the order of _NET_WM_MOVERESIZE's
+// directions).
+enum class WindowEdge { TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+
 // The standard cursors; programs add their own with RegisterCursor.
 enum class StandardCursor {
   Arrow,
@@ -172,6 +176,11 @@ class Backend {
   // screen_y); returns at once. Backends without a window manager move it themselves from the
   // motion events that follow.
   virtual void BeginMoveDrag(WindowId window, int screen_x, int screen_y) = 0;
+  // Asks the window manager to resize the window by the edge or corner that the pointer, held
+  // down since the press at (screen_x, screen_y), took; true when one took the drag over (the
+  // new bounds come as Resized, the release as a ButtonUp). False where there is none: the
+  // program then sizes the window itself from the pointer's motion.
+  virtual bool BeginSizeDrag(WindowId window, WindowEdge edge, int screen_x, int screen_y) = 0;
 
   // Pointer.
   virtual void SetCursor(WindowId window, CursorId cursor) = 0;

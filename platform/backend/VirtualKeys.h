@@ -30,6 +30,7 @@ constexpr int VK_SUBTRACT = 109;
 constexpr int VK_DECIMAL = 110;
 constexpr int VK_DIVIDE = 111;
 constexpr int VK_F1 = 112;
+constexpr int VK_F4 = 115;
 constexpr int VK_F10 = 121;
 constexpr int VK_F12 = 123;
 constexpr int VK_OEM_PLUS = 187;  // the main keyboard's "=+"

@@ -75,8 +75,13 @@ void TranslatePointer(TWindowSurface* Surface, const Event& e) {
   int hit = root->NonClientHitTest(p);
   if (hit != HTCLIENT && Surface->ContainsPoint(p)) {
     // WM_NCMOUSEMOVE .. WM_NCLBUTTONDBLCLK mirror WM_MOUSEMOVE .. WM_LBUTTONDBLCLK.
+    const LPARAM at = MAKELPARAM(screen.x, screen.y);
     if (msg <= WM_LBUTTONDBLCLK)
-      PostTo(root, msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE, hit, MAKELPARAM(screen.x, screen.y), e);
+      PostTo(root, msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE, hit, at, e);
+    else if (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK)
+      PostTo(root, WM_NCRBUTTONDOWN, hit, at, e);
+    else if (msg == WM_RBUTTONUP)
+      PostTo(root, WM_NCRBUTTONUP, hit, at, e);
     return;
   }
   TPoint client = root->ScreenToClient(screen);
@@ -86,7 +91,12 @@ void TranslatePointer(TWindowSurface* Surface, const Event& e) {
 
 void TranslateKey(TWindowSurface* Surface, const Event& e) {
   TWinControl* root = Surface->Owner();
-  if (!root->IsEnabledInTree()) return;
+  if (!root->IsEnabledInTree()) {
+    // A disabled form takes no keys, but Alt+F4 is its close command (its modal form answers).
+    if (e.type == EventType::KeyDown && e.key == VK_F4 && (e.modifiers & backend::kAlt))
+      PostTo(root, WM_SYSCOMMAND, SC_CLOSE, 0, e);
+    return;
+  }
   TWinControl* target = root->FocusedControl();
   if (target == nullptr || !target->CanFocus()) target = root;
   if (e.type == EventType::KeyDown) CancelHint();

@@ -80,8 +80,7 @@ void TranslatePendingInput() {
 }
 
 bool IsMouseMessage(UINT m) {
-  return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) ||
-         (m >= WM_NCMOUSEMOVE && m <= WM_NCLBUTTONDBLCLK);
+  return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCRBUTTONUP);
 }
 
 void DispatchTimer(const TMsg& Msg) {

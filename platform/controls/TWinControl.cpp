@@ -381,8 +381,21 @@ void TWinControl::Dispatch(TMessage& Message) {
 
 void TWinControl::WMKeyDown(TMessage& Message) {
   Word key = static_cast<Word>(Message.WParam);
-  if (!FControlStyle.Contains(csNoStdEvents)) KeyDown(key, KeyDataToShiftState(Message.LParam));
+  const TShiftState shift = KeyDataToShiftState(Message.LParam);
+  if (!FControlStyle.Contains(csNoStdEvents)) KeyDown(key, shift);
   if (key == 0) return;
+  // Alt+F4 and Alt+Space that no handler took are system commands of the window: close, and the
+  // system menu.
+  if (shift == TShiftState{ssAlt} && (key == VK_F4 || key == VK_SPACE)) {
+    TWinControl* top = GetParentTopLevel(this);
+    if (top == nullptr) return;
+    if (key == VK_F4) {
+      top->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else {
+      top->Perform(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    }
+    return;
+  }
   Message.WParam = key;
   DefaultHandler(Message);
 }

@@ -279,6 +279,10 @@ void TWindowSurface::BeginMoveDrag(TPoint ScreenPos) {
   backend::CurrentBackend().BeginMoveDrag(FWindow, ScreenPos.x, ScreenPos.y);
 }
 
+bool TWindowSurface::BeginSizeDrag(backend::WindowEdge Edge, TPoint ScreenPos) {
+  return backend::CurrentBackend().BeginSizeDrag(FWindow, Edge, ScreenPos.x, ScreenPos.y);
+}
+
 TWindowSurface* TWindowSurface::FromWindow(backend::WindowId Window) {
   for (TWindowSurface* s : Registry())
     if (s->FWindow == Window) return s;

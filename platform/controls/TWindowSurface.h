@@ -87,6 +87,8 @@ class TWindowSurface {
   // Asks the window manager to maximise the window or end that; false without one.
   bool SetMaximized(bool Maximized);
   void BeginMoveDrag(TPoint ScreenPos);
+  // Hands a size drag by this edge to the window manager; false where none takes it.
+  bool BeginSizeDrag(backend::WindowEdge Edge, TPoint ScreenPos);
 
   // The surface of a backend window, or nullptr.
   static TWindowSurface* FromWindow(backend::WindowId Window);

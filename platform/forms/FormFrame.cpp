@@ -1,5 +1,7 @@
 #include "platform/forms/FormFrame.h"
 
+#include <algorithm>
+
 #include "platform/controls/Messages.h"
 
 namespace {
@@ -118,4 +120,48 @@ int TFormFrame::HitTest(TPoint P) const {
   if (Icon.Contains(P)) return HTSYSMENU;
   if (Caption.Contains(P)) return HTCAPTION;
   return Sizeable ? SizingHit(*this, P) : HTBORDER;
+}
+
+TSize TFormFrame::MinTrackSize() const {
+  const TRect ins = Insets();
+  const TRect text = TextRect();
+  const int decorations =
+      CaptionHeight == 0 ? 0 : (text.Left - Caption.Left) + (Caption.Right - text.Right);
+  return {std::max(1, ins.Left + ins.Right + decorations), std::max(1, ins.Top + ins.Bottom)};
+}
+
+bool IsSizingHit(int Hit) {
+  return Hit >= HTLEFT && Hit <= HTBOTTOMRIGHT;
+}
+
+TRect SizedBounds(const TRect& Start, int Hit, int DX, int DY, TSize MinSize) {
+  TRect r = Start;
+  const bool left = Hit == HTLEFT || Hit == HTTOPLEFT || Hit == HTBOTTOMLEFT;
+  const bool right = Hit == HTRIGHT || Hit == HTTOPRIGHT || Hit == HTBOTTOMRIGHT;
+  const bool top = Hit == HTTOP || Hit == HTTOPLEFT || Hit == HTTOPRIGHT;
+  const bool bottom = Hit == HTBOTTOM || Hit == HTBOTTOMLEFT || Hit == HTBOTTOMRIGHT;
+  if (left) r.Left = std::min(Start.Left + DX, Start.Right - MinSize.cx);
+  if (right) r.Right = std::max(Start.Right + DX, Start.Left + MinSize.cx);
+  if (top) r.Top = std::min(Start.Top + DY, Start.Bottom - MinSize.cy);
+  if (bottom) r.Bottom = std::max(Start.Bottom + DY, Start.Top + MinSize.cy);
+  return r;
+}
+
+TCursor SizingCursor(int Hit) {
+  switch (Hit) {
+    case HTLEFT:
+    case HTRIGHT:
+      return crSizeWE;
+    case HTTOP:
+    case HTBOTTOM:
+      return crSizeNS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+      return crSizeNWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+      return crSizeNESW;
+    default:
+      return crDefault;
+  }
 }

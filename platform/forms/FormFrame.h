@@ -59,7 +59,19 @@ struct TFormFrame {
   // Whether the caption button with this hit code is there and can be pressed.
   bool ButtonEnabled(int Hit) const;
   TRect ButtonRect(int Hit) const;
+  // The smallest outer size a size drag leaves: the border, the caption and its icon and
+  // buttons stay whole.
+  TSize MinTrackSize() const;
 };
+
+// Size drags by an edge or a corner (hit codes HTLEFT ... HTBOTTOMRIGHT).
+bool IsSizingHit(int Hit);
+// The bounds a drag by the edge or corner Hit gives when the pointer has moved (DX, DY) since
+// the press on bounds Start: the edges it took follow the pointer, the others stay, and the
+// size does not fall below MinSize (the moving edges stop there).
+TRect SizedBounds(const TRect& Start, int Hit, int DX, int DY, TSize MinSize);
+// The cursor over an edge or corner that can be dragged (crDefault elsewhere).
+TCursor SizingCursor(int Hit);
 
 TFormFrame LayoutFormFrame(TFormBorderStyle Style, TBorderIcons Icons, TWindowState State,
                            int Width, int Height);

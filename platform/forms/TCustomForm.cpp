@@ -423,6 +423,11 @@ void TCustomForm::Paint() {
 }
 
 bool TCustomForm::PreviewKey(UINT Msg, Word& Key, TShiftState Shift) {
+  if (FTracking.Hit != HTNOWHERE) {  // moving or sizing takes every key
+    if (Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN) TrackFrameKey(Key);
+    Key = 0;
+    return true;
+  }
   if (!FKeyPreview) return false;
   if (Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN) {
     KeyDown(Key, Shift);
@@ -439,10 +444,13 @@ bool TCustomForm::PreviewKey(UINT Msg, Word& Key, TShiftState Shift) {
 void TCustomForm::WndProc(TMessage& Message) {
   // Input that was queued before the form became disabled is dropped as well.
   bool input = (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST) ||
-               (Message.Msg >= WM_NCMOUSEMOVE && Message.Msg <= WM_NCLBUTTONDBLCLK) ||
+               (Message.Msg >= WM_NCMOUSEMOVE && Message.Msg <= WM_NCRBUTTONUP) ||
                (Message.Msg >= WM_KEYFIRST && Message.Msg <= WM_KEYLAST);
   if (input && !IsEnabledInTree()) return;
+  if (TrackFrame(Message)) return;
   if (TrackCaptionButton(Message)) return;
+  // Back in the client area from the frame: the controls' cursors hold again.
+  if (Message.Msg == WM_MOUSEMOVE && FFrameCursor != crDefault) ShowFrameCursor(HTCLIENT);
   TWinControl::WndProc(Message);
 }
 
@@ -459,6 +467,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
       break;
     case WM_NCMOUSEMOVE:
       WMNCMouseMove(Message);
+      break;
+    case WM_NCRBUTTONUP:
+      WMNCRButtonUp(Message);
       break;
     case WM_SYSCOMMAND:
       WMSysCommand(Message);

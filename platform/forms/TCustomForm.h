@@ -32,6 +32,8 @@
 #include "platform/forms/FormFrame.h"
 #include "platform/forms/FormTypes.h"
 
+class TPopupMenu;
+
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
@@ -78,6 +80,9 @@ class TCustomForm : public TWinControl {
   // The caption bar and the close box in window coordinates (empty without a caption).
   TRect CaptionRect() const;
   TRect CloseBoxRect() const;
+  // The system menu (Restore, Move, Size, Minimize, Maximize, Close), its items shown and
+  // enabled for the present border and state; made on first use, owned by the form.
+  TPopupMenu* SystemMenu();
 
   // --- focus and activation ---------------------------------------------------------------
   TWinControl* ActiveControl() const { return FocusedControl(); }
@@ -159,6 +164,25 @@ class TCustomForm : public TWinControl {
   void CaptionButtonClicked(int Hit);
   void CancelFrameTracking();
   void DrawCaptionIcon(TCanvas* Canvas, const TRect& Where);
+  void WMNCRButtonUp(TMessage& Message);
+  void ShowFrameCursor(int Hit);
+  // Moving and sizing by the program itself (TCustomFormTracking.cpp).
+  struct TFrameTracking {
+    int Hit = HTNOWHERE;    // HTCAPTION: moving; HTLEFT ... HTBOTTOMRIGHT: sizing by that edge
+    bool Keyboard = false;  // the system menu's Move or Size: the arrow keys drive it
+    TPoint Start;           // the pointer at the press (screen)
+    TRect StartBounds;
+    TPoint Keyed;  // how far the arrow keys have gone
+  };
+  void BeginSizeDrag(int Hit, TPoint ScreenPos);
+  void BeginFrameTracking(int Hit, TPoint ScreenPos, bool Keyboard);
+  void EndFrameTracking(bool Cancel);
+  void TrackTo(int DX, int DY);
+  bool TrackFrame(TMessage& Message);  // true when the message was part of the tracking
+  void TrackFrameKey(Word& Key);
+  // The system menu (TCustomFormSystemMenu.cpp).
+  void ShowSystemMenu(TPoint ScreenPos);
+  void UpdateSystemMenu();
   // Window state (TCustomFormState.cpp).
   void ApplyWindowState(TWindowState Old);
   void Zoom(bool Maximize);
@@ -180,9 +204,12 @@ class TCustomForm : public TWinControl {
   int FModalLevel = 0;
   bool FActive = false;
   bool FReleasing = false;
-  int FShowSerial = 0;                    // counts showings; a close acts once per showing
-  int FClosedSerial = -1;                 // the showing that a close has already ended
-  TPressTracker FCaptionButtons;          // parts: hit codes
+  int FShowSerial = 0;            // counts showings; a close acts once per showing
+  int FClosedSerial = -1;         // the showing that a close has already ended
+  TPressTracker FCaptionButtons;  // parts: hit codes
+  TFrameTracking FTracking;
+  TCursor FFrameCursor = crDefault;       // the frame's own cursor shown now (crDefault: none)
+  TPopupMenu* FSystemMenu = nullptr;      // made on first use; the form owns it
   bool FZoomed = false;                   // maximised (also while iconified: restore returns to it)
   TRect FNormalBounds;                    // before the form maximised itself
   TWinControl* FPendingActive = nullptr;  // ActiveControl read while loading

@@ -1,6 +1,7 @@
 // TCustomForm's frame, which the form draws itself (FormFrame.h lays it out): the border, the
 // caption bar with the icon, the caption text and the caption buttons, and the mouse handling
 // of that frame (moving by the caption, the buttons, the double click on the caption).
+#include "platform/controls/Cursors.h"
 #include "platform/forms/AppIcon.h"
 #include "platform/forms/TCustomForm.h"
 #include "platform/graphics/DrawText.h"
@@ -109,10 +110,14 @@ void TCustomForm::WMNCButtonDown(TMessage& Message) {
   CancelFrameTracking();
   if (!FActive) ActivateWindow(true);
   const TFormFrame f = Frame();
+  if (f.Sizeable && IsSizingHit(hit)) return BeginSizeDrag(hit, screen);
   switch (hit) {
     case HTCAPTION:
       // A maximised form stays where it is.
       if (Surface() != nullptr && FWindowState == wsNormal) Surface()->BeginMoveDrag(screen);
+      break;
+    case HTSYSMENU:
+      ShowSystemMenu({FLeft + f.Icon.Left, FTop + f.Caption.Bottom});
       break;
     case HTMINBUTTON:
     case HTMAXBUTTON:
@@ -139,6 +144,27 @@ void TCustomForm::WMNCButtonUp(TMessage& Message) {
 
 void TCustomForm::WMNCMouseMove(TMessage& Message) {
   FCaptionButtons.MovePart(static_cast<int>(Message.WParam));
+  ShowFrameCursor(static_cast<int>(Message.WParam));
+}
+
+// A right click on the caption (its icon and buttons too) opens the system menu at the pointer.
+void TCustomForm::WMNCRButtonUp(TMessage& Message) {
+  const int hit = static_cast<int>(Message.WParam);
+  if (hit == HTCAPTION || hit == HTSYSMENU || Frame().ButtonRect(hit).Width() > 0)
+    ShowSystemMenu(LParamToPoint(Message.LParam));
+}
+
+// Over a border that can be dragged the pointer shows which way it sizes the form; elsewhere
+// the controls' cursors hold again.
+void TCustomForm::ShowFrameCursor(int Hit) {
+  const TCursor cursor = Frame().Sizeable ? SizingCursor(Hit) : crDefault;
+  if (cursor == FFrameCursor) return;
+  FFrameCursor = cursor;
+  if (cursor == crDefault || GetScreenCursor() != crDefault || Surface() == nullptr) {
+    UpdateCursorFor(GetMouseControl());
+    return;
+  }
+  backend::CurrentBackend().SetCursor(Surface()->Window(), GetCursorHandle(cursor));
 }
 
 // The form holds the mouse capture while a caption button is down, so that the release is seen
@@ -194,4 +220,5 @@ void TCustomForm::CaptionButtonClicked(int Hit) {
 
 void TCustomForm::CancelFrameTracking() {
   FCaptionButtons.Cancel();
+  EndFrameTracking(false);
 }

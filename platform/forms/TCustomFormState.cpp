@@ -70,6 +70,19 @@ void TCustomForm::WMSysCommand(TMessage& Message) {
     case SC_RESTORE:
       Restore();
       break;
+    case SC_MOVE:
+      if (FWindowState == wsNormal && Frame().CaptionHeight > 0)
+        BeginFrameTracking(HTCAPTION, {}, true);
+      break;
+    case SC_SIZE:
+      if (Frame().Sizeable) BeginFrameTracking(HTBORDER, {}, true);
+      break;
+    case SC_KEYMENU:
+      if (Message.LParam == ' ') {
+        const TFormFrame f = Frame();
+        ShowSystemMenu({FLeft + f.Caption.Left, FTop + f.Caption.Bottom});
+      }
+      break;
     default:
       break;
   }

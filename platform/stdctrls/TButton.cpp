@@ -122,7 +122,8 @@ void TButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 
 void TButton::KeyDown(Word& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
-  if (Key == VK_SPACE && !FSpaceDown) {
+  // Alt+Space is the form's system menu, not a press.
+  if (Key == VK_SPACE && !FSpaceDown && !Shift.Contains(ssAlt)) {
     FSpaceDown = true;
     Invalidate();
   }

@@ -91,6 +91,8 @@ class HeadlessBackend final : public Backend {
   // While a button stays held, pointer motion moves the window (queueing Moved); the release
   // ends the move and is still delivered to the window.
   void BeginMoveDrag(WindowId window, int screen_x, int screen_y) override;
+  // No window manager sizes windows here: false, the program follows the pointer itself.
+  bool BeginSizeDrag(WindowId, WindowEdge, int, int) override { return false; }
 
   void SetCursor(WindowId window, CursorId cursor) override;
   CursorId StandardCursorId(StandardCursor which) const override;

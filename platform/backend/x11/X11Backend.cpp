@@ -492,23 +492,33 @@ unsigned long X11Backend::FreshServerTime() {
 // --- Moving by the pointer ---
 
 void X11Backend::BeginMoveDrag(WindowId window, int screen_x, int screen_y) {
+  constexpr long kMove = 8;
   WindowState* w = Find(window);
-  if (w == nullptr) return;
-  if (WindowManagerRunning() && WindowManagerSupports(FAtom.net_wm_moveresize)) {
-    // The manager takes the pointer over; our grabs must end first.
-    XUngrabPointer(FDisplay, CurrentTime);
-    if (FGrab != 0) {
-      Queue(MakeEvent(EventType::CaptureLost, *Find(FGrab)));
-      FGrab = 0;
-    }
-    constexpr long kMove = 8, kLeftButton = 1, kNormalApplication = 1;
-    const long data[5] = {screen_x, screen_y, kMove, kLeftButton, kNormalApplication};
-    SendToRoot(w->xid, FAtom.net_wm_moveresize, data);
-    FManagerMove = window;
-    XFlush(FDisplay);
-    return;
-  }
+  if (w == nullptr || ManagerDrag(window, kMove, screen_x, screen_y)) return;
   FSelfMove = SelfMove{window, screen_x, screen_y, w->left, w->top};
+}
+
+bool X11Backend::BeginSizeDrag(WindowId window, WindowEdge edge, int screen_x, int screen_y) {
+  // WindowEdge follows the manager's directions 0 (top-left) .. 7 (left).
+  return ManagerDrag(window, static_cast<long>(edge), screen_x, screen_y);
+}
+
+bool X11Backend::ManagerDrag(WindowId window, long direction, int screen_x, int screen_y) {
+  WindowState* w = Find(window);
+  if (w == nullptr || !WindowManagerRunning() || !WindowManagerSupports(FAtom.net_wm_moveresize))
+    return false;
+  // The manager takes the pointer over; our grabs must end first.
+  XUngrabPointer(FDisplay, CurrentTime);
+  if (FGrab != 0) {
+    Queue(MakeEvent(EventType::CaptureLost, *Find(FGrab)));
+    FGrab = 0;
+  }
+  constexpr long kLeftButton = 1, kNormalApplication = 1;
+  const long data[5] = {screen_x, screen_y, direction, kLeftButton, kNormalApplication};
+  SendToRoot(w->xid, FAtom.net_wm_moveresize, data);
+  FManagerMove = window;
+  XFlush(FDisplay);
+  return true;
 }
 
 // --- Cursors ---

@@ -73,6 +73,8 @@ class X11Backend final : public Backend {
   void SetShape(WindowId window, const Shape& shape) override;
   void Present(WindowId window, const PixelView& pixels, const Box& damage) override;
   void BeginMoveDrag(WindowId window, int screen_x, int screen_y) override;
+  // Through _NET_WM_MOVERESIZE where a manager offers it.
+  bool BeginSizeDrag(WindowId window, WindowEdge edge, int screen_x, int screen_y) override;
 
   void SetCursor(WindowId window, CursorId cursor) override;
   CursorId StandardCursorId(StandardCursor which) const override;
@@ -151,6 +153,9 @@ class X11Backend final : public Backend {
   void SendToRoot(XId window, XId message, const long (&data)[5]);
   // WM_CLASS from the program's name, WM_CLIENT_MACHINE and _NET_WM_PID (X11Desktop.cpp).
   void SetIdentity(XId window);
+  // Hands a pointer drag of the window to the manager (_NET_WM_MOVERESIZE with `direction`);
+  // false when no manager offers that.
+  bool ManagerDrag(WindowId window, long direction, int screen_x, int screen_y);
   // The 32-bit items of a window property of the given type (empty when it is missing).
   std::vector<long> ReadLongs(XId window, XId property, XId type, long max_items = 4096);
   // Writes _NET_WM_STATE from what the program wants of a window that is not mapped.
@@ -233,8 +238,8 @@ class X11Backend final : public Backend {
   unsigned long FLastPressTime = 0;  // server time of the latest press
   std::int64_t FPressClock = 0;      // that time without the wrap of the server's 32 bits
   std::optional<SelfMove> FSelfMove;
-  // The window a window manager is moving: it keeps the button release, so the program gets one
-  // made up from the first pointer event that shows the button up again.
+  // The window a window manager is moving or sizing: it keeps the button release, so the program
+  // gets one made up from the first pointer event that shows the button up again.
   WindowId FManagerMove = 0;
   unsigned long FLastTime = 0;  // server time of the latest event that carried one
 
