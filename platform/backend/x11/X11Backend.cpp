@@ -368,9 +368,10 @@ void X11Backend::MinimizeWindow(WindowId window) {
 
 void X11Backend::RestoreWindow(WindowId window) {
   WindowState* w = Find(window);
-  if (w == nullptr || !w->iconic) return;
+  // Iconified but not yet told so (WM_STATE still on its way): mapping it again is still right.
+  if (w == nullptr || !w->shown || (!w->iconic && w->viewable)) return;
   XMapRaised(FDisplay, w->xid);
-  if (!WindowManagerRunning()) {
+  if (w->iconic && !WindowManagerRunning()) {
     w->iconic = false;
     Queue(MakeEvent(EventType::Restored, *w));
   }

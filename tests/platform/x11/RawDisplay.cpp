@@ -38,6 +38,25 @@ void RawDisplay::Tap(unsigned long keysym, const std::vector<unsigned long>& hel
   XSync(FDisplay, False);
 }
 
+void RawDisplay::MovePointer(int screen_x, int screen_y) {
+  XTestFakeMotionEvent(FDisplay, DefaultScreen(FDisplay), screen_x, screen_y, CurrentTime);
+  XSync(FDisplay, False);
+}
+
+void RawDisplay::Button(bool down) {
+  XTestFakeButtonEvent(FDisplay, 1, down ? True : False, CurrentTime);
+  XSync(FDisplay, False);
+}
+
+bool RawDisplay::Geometry(std::uint64_t window, int& x, int& y, int& width, int& height) {
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(FDisplay, window, &attrs)) return false;
+  ::Window child = None;
+  XTranslateCoordinates(FDisplay, window, DefaultRootWindow(FDisplay), 0, 0, &x, &y, &child);
+  width = attrs.width, height = attrs.height;
+  return true;
+}
+
 bool RawDisplay::Viewable(std::uint64_t window) {
   XWindowAttributes attrs;
   return XGetWindowAttributes(FDisplay, window, &attrs) && attrs.map_state == IsViewable;

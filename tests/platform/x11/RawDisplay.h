@@ -20,6 +20,11 @@ class RawDisplay {
 
   bool Ok() const { return FDisplay != nullptr && FHasXTest; }
   void Click(int screen_x, int screen_y);  // left button, through the server
+  // The pointer and the left button, one step at a time (a drag).
+  void MovePointer(int screen_x, int screen_y);
+  void Button(bool down);
+  // The window's outer top-left on the screen and its size; false when there is no such window.
+  bool Geometry(std::uint64_t window, int& x, int& y, int& width, int& height);
   // A key pressed and let go, with these modifier keys (keysyms) held around it.
   void Tap(unsigned long keysym, const std::vector<unsigned long>& held = {});
   bool Viewable(std::uint64_t window);
