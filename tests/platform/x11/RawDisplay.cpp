@@ -1,5 +1,7 @@
 #include "tests/platform/x11/RawDisplay.h"
 
+#include <memory>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -10,8 +12,9 @@ namespace backend::x11 {
 RawDisplay::RawDisplay() {
   // Xvfb resets when its last client leaves, and a connection tried meanwhile fails: one
   // connection stays open for the whole test program, so that tests (and the window managers
-  // they start) never meet a reset between them.
-  [[maybe_unused]] static ::Display* const kKeepServer = XOpenDisplay(nullptr);
+  // they start) never meet a reset between them. It is closed at exit.
+  static const std::unique_ptr<::Display, int (*)(::Display*)> kKeepServer(XOpenDisplay(nullptr),
+                                                                           XCloseDisplay);
   FDisplay = XOpenDisplay(nullptr);
   int event = 0, error = 0, major = 0, minor = 0;
   FHasXTest = FDisplay != nullptr && XTestQueryExtension(FDisplay, &event, &error, &major, &minor);
