@@ -8,6 +8,7 @@
 #include "platform/controls/TTimer.h"
 #include "platform/forms/TApplication.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/rtl/FlagScope.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/Published.h"
 
@@ -25,19 +26,6 @@ bool Covers(const TBitmap* Bitmap, const TRect& Part) {
   return !Part.IsEmpty() && Part.Left >= 0 && Part.Top >= 0 && Part.Right <= Bitmap->Width() &&
          Part.Bottom <= Bitmap->Height();
 }
-
-// Clears a flag again however the scope is left.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& FFlag;
-};
-
 }  // namespace
 
 TImagePlay::TImagePlay(TComponent* AOwner)

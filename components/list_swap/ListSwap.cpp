@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlsRegistration.h"
 #include "platform/graphics/GraphicsRegistration.h"
+#include "platform/rtl/FlagScope.h"
 #include "platform/streaming/Published.h"
 
 namespace {
@@ -10,19 +11,6 @@ namespace {
 constexpr int kMinWidth = 80;
 constexpr int kMinHeight = 140;
 constexpr int kButtonTops[] = {6, 41, 76, 111};
-
-// Sets a flag for the length of a scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& FFlag;
-};
-
 }  // namespace
 
 // --- construction -----------------------------------------------------------------------------
