@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 
 extern char** environ;
 
@@ -52,16 +53,18 @@ std::uint64_t TProgramWatch::FindWindow(const std::string& Title) {
   Window found = 0;
   for (unsigned i = 0; i < count && found == 0; ++i) {
     char* name = nullptr;
-    XWindowAttributes a;
     if (XFetchName(FDisplay, children[i], &name) && name != nullptr) {
-      if (Title == name && XGetWindowAttributes(FDisplay, children[i], &a) &&
-          a.map_state == IsViewable)
-        found = children[i];
+      if (Title == name && Viewable(children[i])) found = children[i];
       XFree(name);
     }
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+bool TProgramWatch::Viewable(std::uint64_t W) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(FDisplay, W, &a) && a.map_state == IsViewable;
 }
 
 TProgramWatch::TArea TProgramWatch::Geometry(std::uint64_t W) {
@@ -74,6 +77,37 @@ TProgramWatch::TArea TProgramWatch::Geometry(std::uint64_t W) {
   area.width = static_cast<int>(w);
   area.height = static_cast<int>(h);
   return area;
+}
+
+bool TProgramWatch::CanReadShapes() {
+  int event = 0, error = 0;
+  return XShapeQueryExtension(FDisplay, &event, &error);
+}
+
+std::vector<bool> TProgramWatch::ShapeMask(std::uint64_t W) {
+  const TArea g = Geometry(W);
+  Bool bounding = False, clip = False;
+  int x = 0, y = 0;
+  unsigned w = 0, h = 0;
+  XShapeQueryExtents(FDisplay, W, &bounding, &x, &y, &w, &h, &clip, &x, &y, &w, &h);
+  std::vector<bool> mask(static_cast<std::size_t>(g.width) * g.height, !bounding);
+  if (!bounding) return mask;
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(FDisplay, W, ShapeBounding, &count, &ordering);
+  for (int i = 0; i < count; ++i) {
+    const XRectangle& r = rects[i];
+    for (int yy = std::max<int>(r.y, 0); yy < std::min(r.y + r.height, g.height); ++yy)
+      for (int xx = std::max<int>(r.x, 0); xx < std::min(r.x + r.width, g.width); ++xx)
+        mask[static_cast<std::size_t>(yy) * g.width + xx] = true;
+  }
+  if (rects != nullptr) XFree(rects);
+  return mask;
+}
+
+double TProgramWatch::Coverage(const std::vector<bool>& Mask) {
+  if (Mask.empty()) return 0;
+  return static_cast<double>(std::count(Mask.begin(), Mask.end(), true)) /
+         static_cast<double>(Mask.size());
 }
 
 backend::Image TProgramWatch::Screenshot(TArea Area) {
@@ -108,10 +142,19 @@ void TProgramWatch::Click(int X, int Y) {
 }
 
 void TProgramWatch::PressKey(const std::string& KeyName) {
-  const KeyCode code = XKeysymToKeycode(FDisplay, XStringToKeysym(KeyName.c_str()));
-  if (code == 0) return;
-  XTestFakeKeyEvent(FDisplay, code, True, CurrentTime);
-  XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
+  PressChord({KeyName});
+}
+
+void TProgramWatch::PressChord(const std::vector<std::string>& KeyNames) {
+  std::vector<KeyCode> codes;
+  for (const std::string& name : KeyNames) {
+    const KeyCode code = XKeysymToKeycode(FDisplay, XStringToKeysym(name.c_str()));
+    if (code == 0) return;  // a key this server's keyboard lacks: play nothing
+    codes.push_back(code);
+  }
+  for (KeyCode code : codes) XTestFakeKeyEvent(FDisplay, code, True, CurrentTime);
+  for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+    XTestFakeKeyEvent(FDisplay, *it, False, CurrentTime);
   XSync(FDisplay, False);
 }
 
@@ -124,6 +167,13 @@ void TProgramWatch::RequestClose(std::uint64_t W) {
   e.xclient.data.l[0] = static_cast<long>(XInternAtom(FDisplay, "WM_DELETE_WINDOW", False));
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(FDisplay, W, False, NoEventMask, &e);
+  XSync(FDisplay, False);
+}
+
+void TProgramWatch::WithServerHeld(const std::function<void()>& Look) {
+  XGrabServer(FDisplay);
+  Look();
+  XUngrabServer(FDisplay);
   XSync(FDisplay, False);
 }
 
