@@ -30,6 +30,12 @@ TCustomForm::~TCustomForm() {
       Application->HandleException(this);
     }
   }
+  if (FActive) {  // freed while active: the activation passes on, as when it hides
+    FActive = false;
+    if (GetActiveTopLevel() == this) SetActiveTopLevel(nullptr);
+    if (Screen != nullptr && Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
+    if (Screen != nullptr) ActivateNextForm();
+  }
   Application->FormGone(this);
   if (Screen != nullptr) Screen->RemoveForm(this);
 }
@@ -265,13 +271,17 @@ void TCustomForm::HideWindowNow() {
     SetCaptureControl(nullptr);
   if (!FActive) return;
   ActivateWindow(false);
-  // The topmost other form that can take it becomes active.
+  ActivateNextForm();
+}
+
+void TCustomForm::ActivateNextForm() {
   for (TWindowSurface* s : TWindowSurface::ZOrder()) {
     auto* f = dynamic_cast<TCustomForm*>(s->Owner());
-    if (f != nullptr && f != this && f->Visible() && f->IsEnabledInTree()) {
+    if (f != nullptr && f != this && f->Visible() && f->IsEnabledInTree() &&
+        !f->ComponentState().Contains(csDestroying)) {
       s->Raise();
       f->ActivateWindow(true);
-      break;
+      return;
     }
   }
 }

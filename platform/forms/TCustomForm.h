@@ -156,6 +156,9 @@ class TCustomForm : public TWinControl {
   void CloseModal();
   void FinishClose(TCloseAction Action, int ShowSerial);
   void ActivateWindow(bool Active);
+  // The topmost other shown form that can take the activation gets it (when the active form
+  // hides or goes).
+  void ActivateNextForm();
   void RaiseModalForm();
   // The frame's input (TCustomFormFrame.cpp).
   void WMNCButtonDown(TMessage& Message);

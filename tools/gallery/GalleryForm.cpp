@@ -57,9 +57,8 @@ void TGalleryForm::SetPages(const std::vector<TGalleryPage>& Pages) {
 }
 
 void TGalleryForm::ClearPage() {
-  // A window of the page may be the active one; freeing it passes the activation to no one, so
-  // the gallery takes it back first and the list goes on taking the arrow keys.
-  if (Visible() && IsEnabledInTree() && !Active()) SetFocus();
+  // A window of the page may be the active one: freed, it hands the activation to the topmost
+  // other form, the gallery, whose list goes on taking the arrow keys.
   delete FPage;  // and with it every control and window the page made
   FPage = nullptr;
   FCurrent = -1;

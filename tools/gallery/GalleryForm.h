@@ -35,8 +35,8 @@ class TGalleryForm : public TForm {
   // in BuildFailure (empty after a page that was built).
   void ShowPage(int Index);
   const AnsiString& BuildFailure() const { return FFailure; }
-  // Frees the page shown, if any, with everything it made; a shown gallery becomes the active
-  // window again.
+  // Frees the page shown, if any, with everything it made; the activation its windows had
+  // passes back to the gallery.
   void ClearPage();
 
   // Asks for page Index; ShowRequestedPage shows it.

@@ -69,6 +69,46 @@ TEST_F(FormEventsTest, EventsFollowTheFormsLife) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// A focusable control that counts the keys it is given.
+class TKeyListener : public TCustomControl {
+ public:
+  explicit TKeyListener(TComponent* Owner) : TCustomControl(Owner) { SetTabStop(true); }
+  int keys = 0;
+  void KeyDown(Word& Key, TShiftState Shift) override {
+    ++keys;
+    TCustomControl::KeyDown(Key, Shift);
+  }
+};
+
+// The active form that hides or is freed hands the activation to the topmost other shown form,
+// which hears of it and takes the keys from then on.
+TEST_F(FormEventsTest, TheActivationPassesToTheTopmostOtherFormWhenTheActiveOneHidesOrGoes) {
+  TForm* a = ShowForm(10, 10, 200, 150);
+  auto* keysOfA = Make<TKeyListener>(a, 10, 10, 50, 20);
+  TForm* b = ShowForm(220, 10, 200, 150);
+  TForm* c = ShowForm(430, 10, 200, 150);
+  std::vector<std::string> log;
+  a->OnActivate = [&](TObject*) { log.push_back("a active"); };
+  b->OnActivate = [&](TObject*) { log.push_back("b active"); };
+  ASSERT_EQ(Screen->ActiveForm(), c);
+
+  c->Hide();
+  EXPECT_EQ(Screen->ActiveForm(), b);
+  delete b;
+  EXPECT_EQ(Screen->ActiveForm(), a);
+  EXPECT_TRUE(a->Active());
+  EXPECT_EQ(log, (std::vector<std::string>{"b active", "a active"}));
+  EXPECT_EQ(Screen->ActiveControl(), keysOfA);
+  EXPECT_EQ(hb->ActiveWindow(), WindowOf(a));
+  Key('A');
+  EXPECT_EQ(keysOfA->keys, 1);
+
+  // The last shown form going leaves nobody active.
+  delete c;
+  delete a;
+  EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
 TEST_F(FormEventsTest, ScreenCentrePlacesTheFormEachTimeItIsShown) {
   TForm* f = NewForm(5, 5, 646, 430);
   f->SetPosition(poScreenCenter);
