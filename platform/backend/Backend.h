@@ -120,6 +120,12 @@ struct Event {
 // tool window that the desktop lists apart from the main ones.
 enum class WindowKind { Normal, Dialog, Utility };
 
+// The smallest and largest outer size the user may give a window (0: no limit).
+struct SizeLimits {
+  int min_width = 0, min_height = 0, max_width = 0, max_height = 0;
+  bool operator==(const SizeLimits&) const = default;
+};
+
 struct WindowParams {
   std::string title;                             // 8-bit Windows-1252 text
   int left = 0, top = 0, width = 1, height = 1;  // outer bounds on the screen
@@ -162,6 +168,9 @@ class Backend {
   virtual void SetWindowKind(WindowId window, WindowKind kind) = 0;
   virtual void SetModal(WindowId window, bool modal, WindowId owner) = 0;
   virtual void SetIcons(WindowId window, const std::vector<Image>& icons) = 0;
+  // The sizes a window manager's size drag (or maximising) keeps the window within, so that it
+  // stops there rather than the program undoing what the user dragged.
+  virtual void SetSizeLimits(WindowId window, const SizeLimits& limits) = 0;
   // The window shows only the pixels of `shape` and input outside it goes to what lies below.
   // The shape stays through hide, show and moves until it is set again.
   virtual void SetShape(WindowId window, const Shape& shape) = 0;

@@ -25,7 +25,7 @@ TControl::TControl(TComponent* AOwner)
   WindowProc = [this](TMessage& m) { WndProc(m); };
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
-  FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
+  FConstraints->OnChange = [this](TObject*) { ConstraintsChanged(); };
 }
 
 TControl::~TControl() {
@@ -184,6 +184,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TControl::BoundsChanged(bool, bool Sized) {
   if (Sized) Resize();
+}
+
+void TControl::ConstraintsChanged() {
+  SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
 TRect TControl::ClientRect() const {

@@ -229,6 +229,8 @@ class TControl : public TComponent {
   virtual TControlActionLinkClass GetActionLinkClass() const;
   // Called when the bounds changed (after they are stored).
   virtual void BoundsChanged(bool Moved, bool Sized);
+  // Called when Constraints changed: brings the bounds inside them.
+  virtual void ConstraintsChanged();
   // Asks the parent to realign its children.
   void RequestAlign();
   // The control's area in its parent's client coordinates that Invalidate marks.

@@ -238,6 +238,10 @@ void TWindowSurface::SetKind(backend::WindowKind Kind) {
   backend::CurrentBackend().SetWindowKind(FWindow, Kind);
 }
 
+void TWindowSurface::SetSizeLimits(const backend::SizeLimits& Limits) {
+  backend::CurrentBackend().SetSizeLimits(FWindow, Limits);
+}
+
 void TWindowSurface::SetModal(bool Modal, const TWindowSurface* Owner) {
   backend::CurrentBackend().SetModal(FWindow, Modal, Owner != nullptr ? Owner->FWindow : 0);
 }

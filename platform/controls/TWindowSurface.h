@@ -71,11 +71,12 @@ class TWindowSurface {
   // True when the window point lies in the window rectangle and its shape.
   bool ContainsPoint(TPoint P) const;
 
-  // How the desktop treats the window (the backend's SetWindowKind, SetModal and SetIcons); a
-  // modal window without an Owner is modal for the whole program.
+  // How the desktop treats the window (the backend's SetWindowKind, SetModal, SetIcons and
+  // SetSizeLimits); a modal window without an Owner is modal for the whole program.
   void SetKind(backend::WindowKind Kind);
   void SetModal(bool Modal, const TWindowSurface* Owner);
   void SetIcons(const std::vector<backend::Image>& Icons);
+  void SetSizeLimits(const backend::SizeLimits& Limits);
 
   // Visibility and stacking. Show presents the first frame before the window is mapped.
   void Show();

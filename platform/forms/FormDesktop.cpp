@@ -1,5 +1,7 @@
 #include "platform/forms/FormDesktop.h"
 
+#include <algorithm>
+
 #include "platform/forms/AppIcon.h"
 
 backend::WindowKind WindowKindOf(TFormBorderStyle Style) {
@@ -12,6 +14,14 @@ backend::WindowKind WindowKindOf(TFormBorderStyle Style) {
     default:
       return backend::WindowKind::Normal;
   }
+}
+
+backend::SizeLimits SizeLimitsOf(const TSizeConstraints& Constraints) {
+  backend::SizeLimits l{Constraints.MinWidth(), Constraints.MinHeight(), Constraints.MaxWidth(),
+                        Constraints.MaxHeight()};
+  if (l.max_width > 0) l.min_width = std::min(l.min_width, l.max_width);
+  if (l.max_height > 0) l.min_height = std::min(l.min_height, l.max_height);
+  return l;
 }
 
 std::vector<backend::Image> ApplicationIcons() {

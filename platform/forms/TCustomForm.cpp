@@ -74,6 +74,7 @@ void TCustomForm::CreateHandle() {
   p.height = std::max(1, FHeight);
   SetSurface(std::make_unique<TWindowSurface>(this, p));
   Surface()->SetKind(WindowKindOf(FBorderStyle));
+  Surface()->SetSizeLimits(SizeLimitsOf(*Constraints()));
   Surface()->SetIcons(ApplicationIcons());
   TWinControl::CreateHandle();
 }
@@ -90,6 +91,12 @@ void TCustomForm::BoundsChanged(bool Moved, bool Sized) {
   // The window follows first, so that handlers of WM_SIZE paint into the new bitmap.
   if (Surface() != nullptr) Surface()->SetBounds(FLeft, FTop, FWidth, FHeight);
   TWinControl::BoundsChanged(Moved, Sized);
+}
+
+void TCustomForm::ConstraintsChanged() {
+  // The window manager learns the new limits before the bounds are brought inside them.
+  if (Surface() != nullptr) Surface()->SetSizeLimits(SizeLimitsOf(*Constraints()));
+  TWinControl::ConstraintsChanged();
 }
 
 void TCustomForm::SetText(const AnsiString& Value) {

@@ -11,7 +11,8 @@
 // maximise or restore and close it, as the system commands (WM_SYSCOMMAND) do; a double click
 // on the caption maximises or restores it. Dragging a sizeable border or corner sizes the form
 // (through the window manager where one takes the drag, else the form follows the pointer
-// itself; Constraints and OnCanResize hold, the edges not dragged stay). The system menu
+// itself; Constraints and OnCanResize hold, the edges not dragged stay; the manager knows
+// Constraints as the window's size limits, so its drags stop there). The system menu
 // (SystemMenu) opens by Alt+Space, a click on the icon or a right click on the caption; its Move
 // and Size let the arrow keys move or size the form. Alt+F4 is the close command. A disabled
 // box, and a disabled form (another one is modal), take no input; a close request to a
@@ -135,6 +136,7 @@ class TCustomForm : public TWinControl {
  protected:
   void CreateHandle() override;
   void BoundsChanged(bool Moved, bool Sized) override;
+  void ConstraintsChanged() override;
   void DestroyHandle() override;
   bool SetFocusedControl(TWinControl* Control) override;
   bool PreviewKey(UINT Msg, Word& Key, TShiftState Shift) override;

@@ -291,6 +291,10 @@ void HeadlessBackend::SetWindowKind(WindowId window, WindowKind kind) {
   if (Window* w = Find(window)) w->kind = kind;
 }
 
+void HeadlessBackend::SetSizeLimits(WindowId window, const SizeLimits& limits) {
+  if (Window* w = Find(window)) w->size_limits = limits;
+}
+
 void HeadlessBackend::SetModal(WindowId window, bool modal, WindowId owner) {
   Window* w = Find(window);
   if (w == nullptr) return;
@@ -305,6 +309,10 @@ void HeadlessBackend::SetIcons(WindowId window, const std::vector<Image>& icons)
 WindowKind HeadlessBackend::KindOfWindow(WindowId window) const {
   const Window* w = Find(window);
   return w ? w->kind : WindowKind::Normal;
+}
+SizeLimits HeadlessBackend::WindowSizeLimits(WindowId window) const {
+  const Window* w = Find(window);
+  return w ? w->size_limits : SizeLimits{};
 }
 bool HeadlessBackend::WindowModal(WindowId window) const {
   const Window* w = Find(window);

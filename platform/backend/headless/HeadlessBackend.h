@@ -83,6 +83,7 @@ class HeadlessBackend final : public Backend {
   bool SetMaximized(WindowId, bool) override { return false; }
   Box WorkArea() override;
   void SetWindowKind(WindowId window, WindowKind kind) override;
+  void SetSizeLimits(WindowId window, const SizeLimits& limits) override;
   // The owner becomes the window's transient_for: raising the owner lifts the modal window too.
   void SetModal(WindowId window, bool modal, WindowId owner) override;
   void SetIcons(WindowId window, const std::vector<Image>& icons) override;
@@ -167,6 +168,7 @@ class HeadlessBackend final : public Backend {
   std::string WindowTitle(WindowId window) const;
   WindowId WindowTransientFor(WindowId window) const;
   WindowKind KindOfWindow(WindowId window) const;
+  SizeLimits WindowSizeLimits(WindowId window) const;
   bool WindowModal(WindowId window) const;
   std::vector<Image> WindowIcons(WindowId window) const;
   Shape WindowShape(WindowId window) const;
@@ -202,6 +204,7 @@ class HeadlessBackend final : public Backend {
     bool minimized = false;
     WindowId transient_for = 0;
     WindowKind kind = WindowKind::Normal;
+    SizeLimits size_limits;
     bool modal = false;
     std::vector<Image> icons;
     Shape shape;

@@ -293,13 +293,33 @@ void X11Backend::SetTitle(WindowId window, const std::string& title) {
                   static_cast<int>(utf8.size()));
 }
 
-// The position is the program's choice (USPosition), so a window manager keeps it.
+// The position is the program's choice (USPosition), so a window manager keeps it; the size
+// limits bound what the manager's size drags and maximising may do.
 void X11Backend::SetSizeHints(const WindowState& w) {
   XSizeHints hints{};
   hints.flags = USPosition | PPosition | USSize | PSize | PWinGravity;
   hints.x = w.left, hints.y = w.top, hints.width = w.width, hints.height = w.height;
   hints.win_gravity = StaticGravity;
+  const SizeLimits& l = w.size_limits;
+  if (l.min_width > 0 || l.min_height > 0) {
+    hints.flags |= PMinSize;
+    hints.min_width = std::max(1, l.min_width), hints.min_height = std::max(1, l.min_height);
+  }
+  if (l.max_width > 0 || l.max_height > 0) {
+    // A side without a largest size may grow as far as X lets a window.
+    constexpr int kUnlimited = 32767;
+    hints.flags |= PMaxSize;
+    hints.max_width = l.max_width > 0 ? l.max_width : kUnlimited;
+    hints.max_height = l.max_height > 0 ? l.max_height : kUnlimited;
+  }
   XSetWMNormalHints(FDisplay, w.xid, &hints);
+}
+
+void X11Backend::SetSizeLimits(WindowId window, const SizeLimits& limits) {
+  WindowState* w = Find(window);
+  if (w == nullptr || w->size_limits == limits) return;
+  w->size_limits = limits;
+  SetSizeHints(*w);
 }
 
 void X11Backend::SetBounds(WindowId window, int left, int top, int width, int height) {

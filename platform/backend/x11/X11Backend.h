@@ -68,6 +68,7 @@ class X11Backend final : public Backend {
   // _NET_WM_WINDOW_TYPE, _NET_WM_STATE_MODAL with WM_TRANSIENT_FOR, and _NET_WM_ICON
   // (X11Desktop.cpp).
   void SetWindowKind(WindowId window, WindowKind kind) override;
+  void SetSizeLimits(WindowId window, const SizeLimits& limits) override;
   void SetModal(WindowId window, bool modal, WindowId owner) override;
   void SetIcons(WindowId window, const std::vector<Image>& icons) override;
   void SetShape(WindowId window, const Shape& shape) override;
@@ -108,9 +109,10 @@ class X11Backend final : public Backend {
   struct WindowState {
     XId xid = 0;
     int left = 0, top = 0, width = 1, height = 1;
-    Shape shape;            // as last set; cut to the window again when it is resized
-    bool shown = false;     // the program wants it on the screen
-    bool viewable = false;  // MapNotify seen, no UnmapNotify since
+    SizeLimits size_limits;  // in the size hints, for the manager's size drags
+    Shape shape;             // as last set; cut to the window again when it is resized
+    bool shown = false;      // the program wants it on the screen
+    bool viewable = false;   // MapNotify seen, no UnmapNotify since
     bool iconic = false;
     bool maximized = false;       // as _NET_WM_STATE last said
     bool want_maximized = false;  // asked of the manager

@@ -1,6 +1,7 @@
 // What a form's window is to the desktop, as the headless backend keeps it: the kind follows
-// the border style (also when it changes), every form offers the program's icon at each size,
-// and a modal showing marks the window modal for the form that was active, until it ends.
+// the border style (also when it changes), the size limits follow Constraints, every form offers
+// the program's icon at each size, and a modal showing marks the window modal for the form that was
+// active, until it ends.
 #include "platform/forms/AppIcon.h"
 #include "platform/forms/FormDesktop.h"
 #include "tests/support/TestHost.h"
@@ -28,6 +29,26 @@ TEST_F(FormDesktopTest, TheWindowKindFollowsTheBorderStyle) {
     EXPECT_EQ(hb->KindOfWindow(WindowOf(form)), c.kind) << c.style;
     EXPECT_EQ(WindowKindOf(c.style), c.kind) << c.style;
   }
+}
+
+TEST_F(FormDesktopTest, TheWindowsSizeLimitsFollowTheConstraints) {
+  TForm* form = NewForm(100, 100, 300, 200);
+  form->Constraints()->SetMinWidth(250);  // before the window exists
+  form->Constraints()->SetMaxHeight(400);
+  form->HandleNeeded();
+  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)), (backend::SizeLimits{250, 0, 0, 400}));
+
+  // Changed on a shown form: the limits follow and the form is brought inside them.
+  form->Show();
+  form->Constraints()->SetMinHeight(260);
+  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)), (backend::SizeLimits{250, 260, 0, 400}));
+  EXPECT_EQ(form->Height(), 260);
+  EXPECT_EQ(hb->WindowBounds(WindowOf(form)).bottom, 100 + 260);
+
+  // A smallest size above the largest: the largest wins, as it does for the form's bounds.
+  form->Constraints()->SetMaxWidth(200);
+  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)), (backend::SizeLimits{200, 260, 200, 400}));
+  EXPECT_EQ(form->Width(), 200);
 }
 
 TEST_F(FormDesktopTest, EveryFormOffersTheProgramIconAtEachSize) {

@@ -1,9 +1,11 @@
 // The X11 backend under a real window manager (openbox, started by the test when it is
 // installed; skipped otherwise): undecorated windows where the program put them, moving through
-// the manager's move request, iconifying and the manager's close command.
+// the manager's move request, sizing through its size request within the window's size limits,
+// iconifying and the manager's close command.
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "tests/platform/x11/ManagerProcess.h"
 #include "tests/platform/x11/X11TestSupport.h"
@@ -87,6 +89,40 @@ TEST_F(X11WindowManagerTest, CaptionDragMovesThroughTheManager) {
   Placement(w, x, y, undecorated);
   EXPECT_EQ(x, 150);
   EXPECT_EQ(y, 130);
+}
+
+// The manager's size drag stops at the window's limits: the pointer goes well past the smallest
+// and then the largest size, the window stays at each.
+TEST_F(X11WindowManagerTest, SizeDragStopsAtTheWindowsSizeLimits) {
+  const WindowId w = ShowWindowAt(100, 100, 200, 120);
+  FBackend->SetSizeLimits(w, SizeLimits{150, 100, 260, 160});
+  Drain(200);
+  MovePointer(295, 215);
+  PressButton(1, true);
+  Event e;
+  ASSERT_TRUE(WaitFor(EventType::ButtonDown, e, w));
+  ASSERT_TRUE(FBackend->BeginSizeDrag(w, WindowEdge::BottomRight, e.screen_x, e.screen_y));
+  FBackend->Sync();
+  auto sizeOnScreen = [&] {
+    XWindowAttributes a;
+    XGetWindowAttributes(FRaw, w, &a);
+    return std::pair{a.width, a.height};
+  };
+  // As with the caption drag, the manager takes its grab when it gets to the request: the
+  // pointer wiggles at each end until the window shows the size expected there.
+  auto dragTo = [&](int x, int y, std::pair<int, int> expected) {
+    for (int wait = 0; wait < 150 && sizeOnScreen() != expected; ++wait) {
+      MovePointer(x - 1, y);
+      MovePointer(x, y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return sizeOnScreen();
+  };
+  EXPECT_EQ(dragTo(120, 120, {150, 100}), std::pair(150, 100)) << "past the smallest size";
+  EXPECT_EQ(dragTo(600, 500, {260, 160}), std::pair(260, 160)) << "past the largest size";
+  PressButton(1, false);
+  Drain(200);
+  EXPECT_EQ(sizeOnScreen(), std::pair(260, 160));
 }
 
 TEST_F(X11WindowManagerTest, IconifyAndRestore) {
