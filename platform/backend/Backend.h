@@ -116,9 +116,11 @@ struct Event {
   std::int64_t time_ms = 0;   // backend clock when the event happened
 };
 
-// What a window is to the desktop (_NET_WM_WINDOW_TYPE on X11): a main window, a dialog, or a
-// tool window that the desktop lists apart from the main ones.
-enum class WindowKind { Normal, Dialog, Utility };
+// What a window is to the desktop (_NET_WM_WINDOW_TYPE on X11): a main window, a dialog, a
+// tool window that the desktop lists apart from the main ones, or a popup menu, which never
+// takes the keyboard focus (showing or raising it leaves the focus where it is; the program
+// reads the keys from the window that has it).
+enum class WindowKind { Normal, Dialog, Utility, PopupMenu };
 
 // The smallest and largest outer size the user may give a window (0: no limit).
 struct SizeLimits {

@@ -73,7 +73,7 @@ void TCustomForm::CreateHandle() {
   p.width = std::max(1, FWidth);
   p.height = std::max(1, FHeight);
   SetSurface(std::make_unique<TWindowSurface>(this, p));
-  Surface()->SetKind(WindowKindOf(FBorderStyle));
+  Surface()->SetKind(DesktopKind());
   Surface()->SetSizeLimits(SizeLimitsOf(*Constraints()));
   Surface()->SetIcons(ApplicationIcons());
   TWinControl::CreateHandle();
@@ -108,9 +108,13 @@ void TCustomForm::SetText(const AnsiString& Value) {
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
   if (Value == FBorderStyle) return;
   FBorderStyle = Value;
-  if (Surface() != nullptr) Surface()->SetKind(WindowKindOf(Value));
+  if (Surface() != nullptr) Surface()->SetKind(DesktopKind());
   Realign();
   Invalidate();
+}
+
+backend::WindowKind TCustomForm::DesktopKind() const {
+  return WindowKindOf(FBorderStyle);
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
@@ -165,7 +169,7 @@ void TCustomForm::ActivateWindow(bool Activating) {
     RaiseModalForm();
     return;
   }
-  if (!FVisible || FActive) return;
+  if (!FVisible || FActive || !TakesActivation()) return;
   TCustomForm* old = Screen->ActiveForm();
   if (old != nullptr && old != this) old->ActivateWindow(false);
   FActive = true;
@@ -284,7 +288,7 @@ void TCustomForm::HideWindowNow() {
 void TCustomForm::ActivateNextForm() {
   for (TWindowSurface* s : TWindowSurface::ZOrder()) {
     auto* f = dynamic_cast<TCustomForm*>(s->Owner());
-    if (f != nullptr && f != this && f->Visible() && f->IsEnabledInTree() &&
+    if (f != nullptr && f != this && f->Visible() && f->IsEnabledInTree() && f->TakesActivation() &&
         !f->ComponentState().Contains(csDestroying)) {
       s->Raise();
       f->ActivateWindow(true);

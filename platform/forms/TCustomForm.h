@@ -134,6 +134,10 @@ class TCustomForm : public TWinControl {
   void Loaded() override;
 
  protected:
+  // What the window is to the desktop: by default what the border style makes it. A form of
+  // kind PopupMenu is shown and raised without ever becoming the active form.
+  virtual backend::WindowKind DesktopKind() const;
+  bool TakesActivation() const { return DesktopKind() != backend::WindowKind::PopupMenu; }
   void CreateHandle() override;
   void BoundsChanged(bool Moved, bool Sized) override;
   void ConstraintsChanged() override;

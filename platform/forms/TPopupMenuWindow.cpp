@@ -177,9 +177,9 @@ TMenuItem* TPopupMenuWindow::Run(int X, int Y) {
   }
   if (MouseCapture()) SetMouseCapture(false);
   Hide();
-  // Give the activation back to the form that had it, if it is still there.
+  // The form that had the activation keeps it; one that lost it meanwhile gets it back.
   if (auto* form = dynamic_cast<TCustomForm*>(FindControl(previousHandle)))
-    if (form->Visible() && form->CanFocus()) form->SetFocus();
+    if (form->Visible() && form->CanFocus() && !form->Active()) form->SetFocus();
   return FChosen;
 }
 

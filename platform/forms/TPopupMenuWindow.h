@@ -1,6 +1,7 @@
 // TPopupMenuWindow: the borderless window that shows the items of an open popup menu and runs
-// the menu's own loop until it closes. Keys of every window go to it while it is open; the
-// mouse comes through its capture, so a press anywhere outside closes it.
+// the menu's own loop until it closes. It never becomes the active form (the form it opened
+// from keeps its active caption and hears no OnDeactivate); keys of every window go to it while
+// it is open, and the mouse comes through its capture, so a press anywhere outside closes it.
 //
 // Keys: the arrows, Home and End move the highlight, Enter or Space choose, Escape, Left and
 // the Alt key pressed and let go on its own close the menu; a letter, with or without Alt,
@@ -33,6 +34,7 @@ class TPopupMenuWindow : public TCustomForm {
   void Dispatch(TMessage& Message) override;
 
  protected:
+  backend::WindowKind DesktopKind() const override { return backend::WindowKind::PopupMenu; }
   void PaintWindow(TCanvas* Canvas) override;
   void PaintNonClient(TCanvas* Canvas) override;
   TRect ClientInsets() const override;

@@ -112,7 +112,7 @@ void HeadlessBackend::RaiseWindow(WindowId window) {
   Window* w = Find(window);
   if (w == nullptr) return;
   Restack(window);
-  if (Showing(*w)) Activate(window);
+  if (Showing(*w) && w->kind != WindowKind::PopupMenu) Activate(window);
 }
 
 void HeadlessBackend::MinimizeWindow(WindowId window) {

@@ -151,6 +151,7 @@ void X11Backend::InternAtoms() {
       {&A::net_wm_window_type_dialog, "_NET_WM_WINDOW_TYPE_DIALOG"},
       {&A::net_wm_pid, "_NET_WM_PID"},
       {&A::net_wm_window_type_utility, "_NET_WM_WINDOW_TYPE_UTILITY"},
+      {&A::net_wm_window_type_popup_menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU"},
       {&A::net_wm_state_modal, "_NET_WM_STATE_MODAL"},
       {&A::net_wm_icon, "_NET_WM_ICON"},
       {&A::net_wm_state, "_NET_WM_STATE"},
@@ -249,11 +250,7 @@ WindowId X11Backend::CreateWindow(const WindowParams& params) {
   MotifHints motif{2, 0, 0, 0, 0};
   XChangeProperty(FDisplay, xid, FAtom.motif_wm_hints, FAtom.motif_wm_hints, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&motif), 5);
-  XWMHints wm_hints{};
-  wm_hints.flags = InputHint | StateHint;
-  wm_hints.input = True;
-  wm_hints.initial_state = NormalState;
-  XSetWMHints(FDisplay, xid, &wm_hints);
+  SetWMHints(xid, true);
   SetIdentity(xid);
   Atom type = FAtom.net_wm_window_type_normal;
   if (params.transient_for != 0 && Find(params.transient_for) != nullptr) {
@@ -291,6 +288,15 @@ void X11Backend::SetTitle(WindowId window, const std::string& title) {
   XChangeProperty(FDisplay, Xid(window), FAtom.net_wm_name, FAtom.utf8_string, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()),
                   static_cast<int>(utf8.size()));
+}
+
+// Whether the manager may give the window the keyboard focus; it starts in its normal state.
+void X11Backend::SetWMHints(XId xid, bool takes_focus) {
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = takes_focus ? True : False;
+  hints.initial_state = NormalState;
+  XSetWMHints(FDisplay, xid, &hints);
 }
 
 // The position is the program's choice (USPosition), so a window manager keeps it; the size
@@ -347,7 +353,7 @@ void X11Backend::ShowWindow(WindowId window) {
   MoveResize(*w);
   w->shown = true;
   w->iconic = false;
-  w->focus_on_map = true;
+  w->focus_on_map = w->takes_focus;
   XMapRaised(FDisplay, w->xid);
 }
 
@@ -363,6 +369,7 @@ void X11Backend::RaiseWindow(WindowId window) {
   WindowState* w = Find(window);
   if (w == nullptr) return;
   XRaiseWindow(FDisplay, w->xid);
+  if (!w->takes_focus) return;
   if (WindowManagerRunning()) {
     const long data[5] = {1, static_cast<long>(ServerTime()), 0, 0, 0};
     SendToRoot(w->xid, FAtom.net_active_window, data);

@@ -109,10 +109,11 @@ class X11Backend final : public Backend {
   struct WindowState {
     XId xid = 0;
     int left = 0, top = 0, width = 1, height = 1;
-    SizeLimits size_limits;  // in the size hints, for the manager's size drags
-    Shape shape;             // as last set; cut to the window again when it is resized
-    bool shown = false;      // the program wants it on the screen
-    bool viewable = false;   // MapNotify seen, no UnmapNotify since
+    SizeLimits size_limits;   // in the size hints, for the manager's size drags
+    bool takes_focus = true;  // not for a popup menu
+    Shape shape;              // as last set; cut to the window again when it is resized
+    bool shown = false;       // the program wants it on the screen
+    bool viewable = false;    // MapNotify seen, no UnmapNotify since
     bool iconic = false;
     bool maximized = false;       // as _NET_WM_STATE last said
     bool want_maximized = false;  // asked of the manager
@@ -150,6 +151,7 @@ class X11Backend final : public Backend {
   void CreateUtilityWindow();
   WindowState* Find(WindowId window);
   void SetSizeHints(const WindowState& w);
+  void SetWMHints(XId xid, bool takes_focus);
   bool WindowManagerRunning();
   bool WindowManagerSupports(XId atom);
   void SendToRoot(XId window, XId message, const long (&data)[5]);
@@ -255,9 +257,9 @@ class X11Backend final : public Backend {
         net_wm_moveresize, net_supported, net_supporting_wm_check, net_active_window,
         net_wm_window_type, net_wm_window_type_normal, net_wm_window_type_dialog, net_wm_pid,
         net_wm_state, net_wm_state_maximized_vert, net_wm_state_maximized_horz, net_workarea,
-        net_current_desktop, net_wm_window_type_utility, net_wm_state_modal, net_wm_icon,
-        utf8_string, string, text, targets, timestamp, multiple, incr, clipboard, clipboard_manager,
-        save_targets, transfer, time_probe, atom_pair;
+        net_current_desktop, net_wm_window_type_utility, net_wm_window_type_popup_menu,
+        net_wm_state_modal, net_wm_icon, utf8_string, string, text, targets, timestamp, multiple,
+        incr, clipboard, clipboard_manager, save_targets, transfer, time_probe, atom_pair;
   } FAtom{};
 };
 

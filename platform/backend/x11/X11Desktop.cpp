@@ -56,11 +56,16 @@ void X11Backend::SetIdentity(XId window) {
 void X11Backend::SetWindowKind(WindowId window, WindowKind kind) {
   WindowState* w = Find(window);
   if (w == nullptr) return;
-  Atom type = kind == WindowKind::Dialog    ? FAtom.net_wm_window_type_dialog
-              : kind == WindowKind::Utility ? FAtom.net_wm_window_type_utility
-                                            : FAtom.net_wm_window_type_normal;
+  Atom type = kind == WindowKind::Dialog      ? FAtom.net_wm_window_type_dialog
+              : kind == WindowKind::Utility   ? FAtom.net_wm_window_type_utility
+              : kind == WindowKind::PopupMenu ? FAtom.net_wm_window_type_popup_menu
+                                              : FAtom.net_wm_window_type_normal;
   XChangeProperty(FDisplay, w->xid, FAtom.net_wm_window_type, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&type), 1);
+  // A popup menu asks the manager never to give it the focus (input hint off), and the backend
+  // gives it none either: the keys stay with the window the menu was opened from.
+  w->takes_focus = kind != WindowKind::PopupMenu;
+  SetWMHints(w->xid, w->takes_focus);
 }
 
 void X11Backend::SetModal(WindowId window, bool modal, WindowId owner) {

@@ -1,6 +1,6 @@
 // TPopupMenu: Popup returns when the menu has closed; items chosen by mouse and keys run after
 // the menu has gone; Escape and a press outside dismiss it; a right click on a control opens
-// its PopupMenu at the pointer.
+// its PopupMenu at the pointer; the form it opens over stays the active one.
 #include "platform/forms/TPopupMenu.h"
 #include "platform/forms/TPopupMenuWindow.h"
 #include "tests/support/TestHost.h"
@@ -107,6 +107,32 @@ TEST_F(PopupMenuTest, EscapeOutsideAndDisabledItemDismissOrStay) {
   hb->KeyDown(VK_ESCAPE);
   menu->Popup(200, 150);
   EXPECT_TRUE(log.empty());
+}
+
+// An open menu takes the keys but not the activation: the form keeps its active caption and
+// the keyboard focus, and hears neither OnDeactivate nor OnActivate.
+TEST_F(PopupMenuTest, TheFormStaysActiveWhileItsMenuIsOpen) {
+  std::vector<std::string> events;
+  form->OnActivate = [&](TObject*) { events.push_back("activate"); };
+  form->OnDeactivate = [&](TObject*) { events.push_back("deactivate"); };
+  ASSERT_TRUE(form->Active());
+  bool activeWhileOpen = false, menuActive = true;
+  std::uint32_t captionWhileOpen = 0;
+  WhileMenuOpen([&] {
+    activeWhileOpen =
+        form->Active() && Screen->ActiveForm() == form && hb->ActiveWindow() == WindowOf(form);
+    menuActive = TPopupMenu::OpenMenuWindow()->Active();
+    captionWhileOpen = hb->WindowPixels(WindowOf(form)).At(form->Width() / 2, 6);
+    hb->KeyDown(VK_DOWN);  // reaches the menu through the form's window
+    hb->KeyDown(VK_RETURN);
+  });
+  menu->Popup(200, 150);
+  EXPECT_TRUE(activeWhileOpen);
+  EXPECT_FALSE(menuActive);
+  EXPECT_EQ(captionWhileOpen, ColorToPixel(clActiveCaption));
+  EXPECT_EQ(log, (std::vector<std::string>{"&Copy"}));
+  EXPECT_TRUE(form->Active());
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(PopupMenuTest, RightClickOnControlOpensItsMenuAtThePointer) {

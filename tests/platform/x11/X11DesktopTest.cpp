@@ -1,7 +1,8 @@
 // What the desktop reads from a form's window on a real X server, without a window manager and
 // under openbox: the window type of each border style, who made the window (WM_CLASS from the
-// program's name, WM_CLIENT_MACHINE, _NET_WM_PID), the program's icon (_NET_WM_ICON), and a
-// modal showing (_NET_WM_STATE_MODAL with WM_TRANSIENT_FOR) that ends with the showing.
+// program's name, WM_CLIENT_MACHINE, _NET_WM_PID), the program's icon (_NET_WM_ICON), a modal
+// showing (_NET_WM_STATE_MODAL with WM_TRANSIENT_FOR) that ends with the showing, and a popup
+// menu that never takes the focus from its form.
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,8 +11,11 @@
 #include <vector>
 
 #include "platform/forms/AppIcon.h"
+#include "platform/forms/TPopupMenu.h"
 #include "tests/platform/x11/ManagerProcess.h"
 #include "tests/platform/x11/X11FormFixture.h"
+
+#include <X11/keysym.h>
 
 namespace backend::x11 {
 namespace {
@@ -104,6 +108,43 @@ class X11DesktopTest : public X11FormFixture {
     EXPECT_FALSE(Has(FRaw.AtomNames(w, "_NET_WM_STATE"), "_NET_WM_STATE_MODAL"));
     EXPECT_TRUE(FRaw.Longs(w, "WM_TRANSIENT_FOR").empty());
   }
+
+  // A popup menu is typed as one and asks for no input focus (WM_HINTS: flags, then input); a
+  // while after it shows, its form still has the focus, and Escape typed then closes the menu.
+  void CheckPopupMenu() {
+    TForm* form = NewForm(bsSizeable, 100);
+    ShowAndWait(form);
+    ASSERT_TRUE(Pump([&] { return form->Active(); }));
+    auto* menu = new TPopupMenu(form);
+    auto* item = new TMenuItem(menu);
+    item->SetCaption("&Copy");
+    menu->Items()->Add(item);
+    std::vector<std::string> type;
+    std::vector<long> hints;
+    bool formActive = false;
+    TTimer look(nullptr);
+    look.SetInterval(20);
+    int ticks = 0, shownTicks = 0;
+    look.OnTimer = [&](TObject*) {
+      TCustomForm* open = TPopupMenu::OpenMenuWindow();
+      if (open == nullptr) return;
+      if (++ticks > 150) return open->Close();  // never shown: give up
+      if (!FRaw.Viewable(open->Surface()->Window()) || ++shownTicks < 10) return;
+      look.SetEnabled(false);
+      type = FRaw.AtomNames(open->Surface()->Window(), "_NET_WM_WINDOW_TYPE");
+      hints = FRaw.Longs(open->Surface()->Window(), "WM_HINTS");
+      formActive = form->Active() && !open->Active();
+      FRaw.Tap(XK_Escape);
+    };
+    menu->Popup(form->Left() + 40, form->Top() + 60);
+    EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
+    EXPECT_EQ(type, std::vector<std::string>{"_NET_WM_WINDOW_TYPE_POPUP_MENU"});
+    ASSERT_GE(hints.size(), 2u);
+    EXPECT_NE(hints[0] & 1, 0) << "InputHint set";
+    EXPECT_EQ(hints[1], 0) << "no input focus";
+    EXPECT_TRUE(formActive);
+    EXPECT_TRUE(form->Active());
+  }
 };
 
 TEST_F(X11DesktopTest, WindowTypesAndWhoMadeTheWindow) {
@@ -115,6 +156,9 @@ TEST_F(X11DesktopTest, TheProgramIconAtEachSize) {
 TEST_F(X11DesktopTest, AModalShowingMarksTheWindowModal) {
   CheckModal();
 }
+TEST_F(X11DesktopTest, APopupMenuLeavesTheFocusWithItsForm) {
+  CheckPopupMenu();
+}
 
 using X11DesktopUnderManagerTest = UnderManager<X11DesktopTest>;
 
@@ -123,6 +167,9 @@ TEST_F(X11DesktopUnderManagerTest, WindowTypesAndWhoMadeTheWindow) {
 }
 TEST_F(X11DesktopUnderManagerTest, AModalShowingMarksTheWindowModal) {
   CheckModal();
+}
+TEST_F(X11DesktopUnderManagerTest, APopupMenuLeavesTheFocusWithItsForm) {
+  CheckPopupMenu();
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ class X11KeyboardTest : public X11FormFixture {
     EXPECT_EQ(edit->Text(), "x");
   }
 
-  // A menu popped up over the form; Alt+P, typed once it shows, picks "&Paste".
+  // A menu popped up over the form, which stays the active window with the keyboard focus;
+  // Alt+P, typed once the menu shows, reaches the menu and picks "&Paste".
   void PickFromTheMenu() {
     form->Show();
     ASSERT_TRUE(Pump([&] { return FRaw.Viewable(form->Surface()->Window()) && form->Active(); }));
@@ -89,17 +90,21 @@ class X11KeyboardTest : public X11FormFixture {
     TTimer typist(nullptr);
     typist.SetInterval(20);
     int ticks = 0;
+    bool formActiveWhileOpen = false;
     typist.OnTimer = [&](TObject*) {
       TCustomForm* open = TPopupMenu::OpenMenuWindow();
-      if (open != nullptr && FRaw.Viewable(open->Surface()->Window()) && open->Active()) {
+      if (open != nullptr && FRaw.Viewable(open->Surface()->Window())) {
         typist.SetEnabled(false);
+        formActiveWhileOpen = form->Active() && !open->Active();
         FRaw.Tap(XK_p, {XK_Alt_L});
       } else if (++ticks > 150 && open != nullptr) {
-        open->Close();  // never shown with the focus: give up
+        open->Close();  // never shown: give up
       }
     };
     const TPoint at = form->ClientToScreen({40, 40});
     menu->Popup(at.x, at.y);
+    EXPECT_TRUE(formActiveWhileOpen);
+    EXPECT_TRUE(form->Active());
     EXPECT_EQ(picked, std::vector<std::string>{"&Paste"});
     EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
   }
