@@ -9,12 +9,12 @@
 // size less 8 pixels across and 8 + the caption height down (a 646-pixel-wide form has a
 // 638-pixel-wide client area). Dragging the caption moves the form; the boxes minimise,
 // maximise or restore and close it, as the system commands (WM_SYSCOMMAND) do; a double click
-// on the caption maximises or restores it. Dragging a sizeable border or corner sizes the form
-// (through the window manager where one takes the drag, else the form follows the pointer
-// itself; Constraints and OnCanResize hold, the edges not dragged stay; the manager knows
-// Constraints as the window's size limits, so its drags stop there). The system menu
-// (SystemMenu) opens by Alt+Space, a click on the icon or a right click on the caption; its Move
-// and Size let the arrow keys move or size the form. Alt+F4 is the close command. A disabled
+// on the caption maximises or restores it, one on the caption's icon closes it. Dragging a sizeable
+// border or corner sizes the form (through the window manager where one takes the drag, else the
+// form follows the pointer itself; Constraints and OnCanResize hold, the edges not dragged stay;
+// the manager knows Constraints as the window's size limits, so its drags stop there). The system
+// menu (SystemMenu) opens by Alt+Space, a click on the icon or a right click on the caption; its
+// Move and Size let the arrow keys move or size the form. Alt+F4 is the close command. A disabled
 // box, and a disabled form (another one is modal), take no input; a close request to a
 // disabled form (its close box, Alt+F4, the manager's) raises the modal form instead.
 //
@@ -194,8 +194,9 @@ class TCustomForm : public TWinControl {
   void TrackTo(int DX, int DY);
   bool TrackFrame(TMessage& Message);  // true when the message was part of the tracking
   void TrackFrameKey(Word& Key);
-  // The system menu (TCustomFormSystemMenu.cpp).
-  void ShowSystemMenu(TPoint ScreenPos);
+  // The system menu (TCustomFormSystemMenu.cpp); false where the form has none.
+  bool ShowSystemMenu(TPoint ScreenPos);
+  void ShowSystemMenuFromIcon(TPoint PressedAt);
   void UpdateSystemMenu();
   // Window state (TCustomFormState.cpp).
   void ApplyWindowState(TWindowState Old);

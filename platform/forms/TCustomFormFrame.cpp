@@ -117,7 +117,7 @@ void TCustomForm::WMNCButtonDown(TMessage& Message) {
       if (Surface() != nullptr && FWindowState == wsNormal) Surface()->BeginMoveDrag(screen);
       break;
     case HTSYSMENU:
-      ShowSystemMenu({FLeft + f.Icon.Left, FTop + f.Caption.Bottom});
+      ShowSystemMenuFromIcon(screen);
       break;
     case HTMINBUTTON:
     case HTMAXBUTTON:

@@ -1,6 +1,7 @@
 // Forms: the system menu, opened by Alt+Space, a click on the caption's icon or a right click on
 // the caption. Its items send the system commands; which are there and which can be chosen
 // follows the border style, the border icons and the window state, as the caption buttons do.
+#include "platform/backend/InputRules.h"
 #include "platform/forms/TCustomForm.h"
 #include "platform/forms/TPopupMenu.h"
 
@@ -24,9 +25,27 @@ bool StyleSizes(TFormBorderStyle Style) {
 
 }  // namespace
 
-void TCustomForm::ShowSystemMenu(TPoint ScreenPos) {
-  if (!FBorderIcons.Contains(biSystemMenu) || Frame().CaptionHeight == 0) return;
+bool TCustomForm::ShowSystemMenu(TPoint ScreenPos) {
+  if (!FBorderIcons.Contains(biSystemMenu) || Frame().CaptionHeight == 0) return false;
   SystemMenu()->Popup(ScreenPos.x, ScreenPos.y);
+  return true;
+}
+
+// The menu opens below the icon; a second press on the icon that closes it, quick enough to
+// make a double click with the press that opened it, closes the form.
+void TCustomForm::ShowSystemMenuFromIcon(TPoint PressedAt) {
+  const std::int64_t openedAt = backend::CurrentBackend().NowMs();
+  const TFormFrame f = Frame();
+  if (!ShowSystemMenu({FLeft + f.Icon.Left, FTop + f.Caption.Bottom})) return;
+  const std::optional<TMenuDismissPress>& press = SystemMenu()->DismissPress();
+  if (!press) return;
+  backend::DoubleClickRule rule;
+  const backend::WindowId window = Surface() != nullptr ? Surface()->Window() : 0;
+  rule.Press(openedAt, PressedAt.x, PressedAt.y, backend::MouseButton::Left, window);
+  const bool twice = rule.Press(press->TimeMs, press->Screen.x, press->Screen.y,
+                                backend::MouseButton::Left, window);
+  const TPoint inWindow{press->Screen.x - FLeft, press->Screen.y - FTop};
+  if (twice && Frame().HitTest(inWindow) == HTSYSMENU) Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 TPopupMenu* TCustomForm::SystemMenu() {

@@ -18,6 +18,7 @@ TCustomForm* TPopupMenu::OpenMenuWindow() {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
+  FDismissPress.reset();
   if (OnPopup) OnPopup(this);
   // A menu without a visible item shows nothing.
   bool any = false;
@@ -38,6 +39,7 @@ void TPopupMenu::Popup(int X, int Y) {
     throw;
   }
   gOpenWindow = outer;
+  FDismissPress = window->DismissPress();
   window.reset();
   // The chosen command runs once the menu has gone.
   if (chosen != nullptr) chosen->Click();

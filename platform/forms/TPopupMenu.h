@@ -8,12 +8,21 @@
 // PopupComponent is then the control.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/controls/TPopupMenuBase.h"
 #include "platform/forms/TMenuItem.h"
+#include "platform/rtl/Types.h"
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
+
+// A press outside an open menu that closed it: where on the screen, and when (backend clock).
+struct TMenuDismissPress {
+  TPoint Screen;
+  std::int64_t TimeMs = 0;
+};
 
 class TCustomForm;
 
@@ -31,10 +40,14 @@ class TPopupMenu : public TPopupMenuBase {
   // Fires before the menu shows.
   TNotifyEvent OnPopup;
 
+  // The press outside the menu that ended the last Popup, if one did.
+  const std::optional<TMenuDismissPress>& DismissPress() const { return FDismissPress; }
+
   // The window of the menu that is open now (nullptr when none), for tests and screenshots.
   static TCustomForm* OpenMenuWindow();
 
  private:
   std::unique_ptr<TMenuItem> FItems;
   TPopupAlignment FAlignment = paLeft;
+  std::optional<TMenuDismissPress> FDismissPress;
 };

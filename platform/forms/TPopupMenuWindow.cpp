@@ -209,6 +209,7 @@ void TPopupMenuWindow::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
   if (!ClientRect().Contains({X, Y})) {
     const TRect ins = ClientInsets();
     if (!TRect(0, 0, Width(), Height()).Contains({X + ins.Left, Y + ins.Top})) {
+      FDismissPress = TMenuDismissPress{ClientToScreen({X, Y}), backend::CurrentBackend().NowMs()};
       CloseMenu(nullptr);
       return;
     }

@@ -9,8 +9,11 @@
 // is the item's shortcut, drawn at the right.
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/TCustomForm.h"
 #include "platform/forms/TMenuItem.h"
+#include "platform/forms/TPopupMenu.h"
 
 class TPopupMenuWindow : public TCustomForm {
  public:
@@ -24,6 +27,9 @@ class TPopupMenuWindow : public TCustomForm {
   // the menu has closed.
   TMenuItem* Run(int X, int Y);
   void CloseMenu(TMenuItem* Chosen);
+
+  // The press outside the menu that closed it, if one did.
+  const std::optional<TMenuDismissPress>& DismissPress() const { return FDismissPress; }
 
   int HotIndex() const { return FHot; }
   // The item rectangle in client coordinates (empty for a hidden item).
@@ -56,5 +62,6 @@ class TPopupMenuWindow : public TCustomForm {
   int FHot = -1;
   bool FClosed = false;
   TMenuItem* FChosen = nullptr;
+  std::optional<TMenuDismissPress> FDismissPress;
   bool FAltAlone = false;  // the Alt key is down and no other key came since
 };

@@ -1,5 +1,5 @@
 // The form's system menu (Alt+Space, a click on the caption's icon, a right click on the
-// caption), its items for each border and state, and Alt+F4.
+// caption), its items for each border and state, a double click on the icon, and Alt+F4.
 #include "platform/forms/TPopupMenu.h"
 #include "platform/forms/TPopupMenuWindow.h"
 #include "tests/support/TestHost.h"
@@ -154,6 +154,46 @@ TEST_F(SystemMenuTest, ItsItemsSendTheSystemCommands) {
            });
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(f->Visible());
+}
+
+// The first press on the icon opens the menu; a second one on the icon that makes a double click
+// with it closes the form. Slower, or elsewhere, it only closes the menu.
+TEST_F(SystemMenuTest, ADoubleClickOnTheIconClosesTheForm) {
+  TForm* f = Shown();
+  int closes = 0;
+  f->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+  const TFormFrame frame = f->Frame();
+  const TPoint icon{f->Left() + frame.Icon.Left + 8, f->Top() + frame.Icon.Top + 8};
+  const struct {
+    const char* name;
+    int pauseMs;
+    TPoint second;
+    bool closes;
+  } cases[] = {
+      {"a double click", 0, icon, true},
+      {"within the double-click time", 300, icon, true},
+      {"slower", 700, icon, false},
+      {"a few pixels off, on the icon", 100, {icon.x + 3, icon.y - 3}, true},
+      {"on the caption beside it", 100, {icon.x + 40, icon.y}, false},
+  };
+  for (const auto& c : cases) {
+    closes = 0;
+    f->Show();
+    Pump();
+    hb->AdvanceClock(1000);
+    bool opened = false;
+    WhileMenuOpen([&] {
+      opened = true;
+      hb->AdvanceClock(c.pauseMs);
+      hb->Click(c.second.x, c.second.y);
+    });
+    ClickScreen(icon.x, icon.y);
+    Pump();
+    EXPECT_TRUE(opened) << c.name;
+    EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr) << c.name;
+    EXPECT_EQ(closes, c.closes ? 1 : 0) << c.name;
+    EXPECT_EQ(f->Visible(), !c.closes) << c.name;
+  }
 }
 
 TEST_F(SystemMenuTest, AltF4ClosesAndADisabledFormRaisesItsModalForm) {
