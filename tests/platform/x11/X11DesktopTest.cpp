@@ -109,8 +109,9 @@ class X11DesktopTest : public X11FormFixture {
     EXPECT_TRUE(FRaw.Longs(w, "WM_TRANSIENT_FOR").empty());
   }
 
-  // A popup menu is typed as one and asks for no input focus (WM_HINTS: flags, then input); a
-  // while after it shows, its form still has the focus, and Escape typed then closes the menu.
+  // A popup menu is typed as one and asks for no input focus (WM_HINTS: flags, then input); it
+  // shows where it was opened; a while after it shows, its form still has the focus, and Escape
+  // typed then closes the menu.
   void CheckPopupMenu() {
     TForm* form = NewForm(bsSizeable, 100);
     ShowAndWait(form);
@@ -122,6 +123,7 @@ class X11DesktopTest : public X11FormFixture {
     std::vector<std::string> type;
     std::vector<long> hints;
     bool formActive = false;
+    int x = -1, y = -1, width = 0, height = 0;
     TTimer look(nullptr);
     look.SetInterval(20);
     int ticks = 0, shownTicks = 0;
@@ -134,9 +136,14 @@ class X11DesktopTest : public X11FormFixture {
       type = FRaw.AtomNames(open->Surface()->Window(), "_NET_WM_WINDOW_TYPE");
       hints = FRaw.Longs(open->Surface()->Window(), "WM_HINTS");
       formActive = form->Active() && !open->Active();
+      FRaw.Geometry(open->Surface()->Window(), x, y, width, height);
       FRaw.Tap(XK_Escape);
     };
-    menu->Popup(form->Left() + 40, form->Top() + 60);
+    const TPoint at{form->Left() + 40, form->Top() + 60};
+    menu->Popup(at.x, at.y);
+    EXPECT_EQ(TPoint(x, y), at);
+    EXPECT_GT(width, 20);
+    EXPECT_GT(height, 10);
     EXPECT_EQ(TPopupMenu::OpenMenuWindow(), nullptr);
     EXPECT_EQ(type, std::vector<std::string>{"_NET_WM_WINDOW_TYPE_POPUP_MENU"});
     ASSERT_GE(hints.size(), 2u);
