@@ -16,9 +16,18 @@ backend::WindowKind WindowKindOf(TFormBorderStyle Style) {
   }
 }
 
-backend::SizeLimits SizeLimitsOf(const TSizeConstraints& Constraints) {
+backend::SizeLimits DesktopSizeLimits(TFormBorderStyle Style, const TFormFrame& Frame,
+                                      const TSizeConstraints& Constraints) {
+  const bool dragged = Style == bsSizeable || Style == bsSizeToolWin;
+  const bool maximises = Frame.MaxEnabled || Frame.Maximized;
+  if (!dragged && !maximises) return {Frame.Width, Frame.Height, Frame.Width, Frame.Height};
   backend::SizeLimits l{Constraints.MinWidth(), Constraints.MinHeight(), Constraints.MaxWidth(),
                         Constraints.MaxHeight()};
+  if (dragged) {
+    const TSize parts = Frame.MinTrackSize();
+    l.min_width = std::max(l.min_width, parts.cx);
+    l.min_height = std::max(l.min_height, parts.cy);
+  }
   if (l.max_width > 0) l.min_width = std::min(l.min_width, l.max_width);
   if (l.max_height > 0) l.min_height = std::min(l.min_height, l.max_height);
   return l;

@@ -74,7 +74,7 @@ void TCustomForm::CreateHandle() {
   p.height = std::max(1, FHeight);
   SetSurface(std::make_unique<TWindowSurface>(this, p));
   Surface()->SetKind(DesktopKind());
-  Surface()->SetSizeLimits(SizeLimitsOf(*Constraints()));
+  UpdateSizeLimits();
   Surface()->SetIcons(ApplicationIcons());
   TWinControl::CreateHandle();
 }
@@ -88,15 +88,22 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TCustomForm::BoundsChanged(bool Moved, bool Sized) {
-  // The window follows first, so that handlers of WM_SIZE paint into the new bitmap.
+  // The window follows first, so that handlers of WM_SIZE paint into the new bitmap; a form of
+  // fixed size tells the window manager its new size before it asks for it.
+  if (Sized) UpdateSizeLimits();
   if (Surface() != nullptr) Surface()->SetBounds(FLeft, FTop, FWidth, FHeight);
   TWinControl::BoundsChanged(Moved, Sized);
 }
 
 void TCustomForm::ConstraintsChanged() {
   // The window manager learns the new limits before the bounds are brought inside them.
-  if (Surface() != nullptr) Surface()->SetSizeLimits(SizeLimitsOf(*Constraints()));
+  UpdateSizeLimits();
   TWinControl::ConstraintsChanged();
+}
+
+void TCustomForm::UpdateSizeLimits() {
+  if (Surface() != nullptr)
+    Surface()->SetSizeLimits(DesktopSizeLimits(FBorderStyle, Frame(), *Constraints()));
 }
 
 void TCustomForm::SetText(const AnsiString& Value) {
@@ -109,6 +116,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
   if (Value == FBorderStyle) return;
   FBorderStyle = Value;
   if (Surface() != nullptr) Surface()->SetKind(DesktopKind());
+  UpdateSizeLimits();
   Realign();
   Invalidate();
 }
@@ -120,6 +128,7 @@ backend::WindowKind TCustomForm::DesktopKind() const {
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
   if (Value == FBorderIcons) return;
   FBorderIcons = Value;
+  UpdateSizeLimits();
   Invalidate();
 }
 

@@ -7,6 +7,9 @@ void TCustomForm::SetWindowState(TWindowState Value) {
   if (Value == FWindowState) return;
   const TWindowState old = FWindowState;
   FWindowState = Value;
+  // A form of fixed size may fill the screen once maximised; it is held to its size again when
+  // its restored bounds come (BoundsChanged), not before, or the manager could not restore it.
+  if (Value == wsMaximized) UpdateSizeLimits();
   Invalidate();  // the maximise box shows maximise or restore
   // A hidden form takes the state when it is shown.
   if (Surface() != nullptr && FVisible && !ComponentState().Contains(csLoading))

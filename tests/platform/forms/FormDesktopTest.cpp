@@ -36,7 +36,10 @@ TEST_F(FormDesktopTest, TheWindowsSizeLimitsFollowTheConstraints) {
   form->Constraints()->SetMinWidth(250);  // before the window exists
   form->Constraints()->SetMaxHeight(400);
   form->HandleNeeded();
-  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)), (backend::SizeLimits{250, 0, 0, 400}));
+  // Never smaller than the frame's parts: the border, the caption and its buttons.
+  const TSize parts = form->Frame().MinTrackSize();
+  ASSERT_LT(parts.cx, 250);
+  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)), (backend::SizeLimits{250, parts.cy, 0, 400}));
 
   // Changed on a shown form: the limits follow and the form is brought inside them.
   form->Show();
@@ -49,6 +52,55 @@ TEST_F(FormDesktopTest, TheWindowsSizeLimitsFollowTheConstraints) {
   form->Constraints()->SetMaxWidth(200);
   EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)), (backend::SizeLimits{200, 260, 200, 400}));
   EXPECT_EQ(form->Width(), 200);
+}
+
+// A form the user can neither size nor maximise keeps the window manager to its size, also when
+// the program resizes it; a single border with a maximise box may be maximised, so it is free.
+TEST_F(FormDesktopTest, AFormOfFixedSizeHoldsTheWindowManagerToItsSize) {
+  const backend::SizeLimits fixed{300, 200, 300, 200};
+  const struct {
+    TFormBorderStyle style;
+    TBorderIcons icons;
+    bool isFixed;
+  } cases[] = {
+      {bsDialog, {biSystemMenu}, true},
+      {bsToolWindow, {biSystemMenu}, true},
+      {bsNone, {biSystemMenu}, true},
+      {bsSingle, {biSystemMenu, biMinimize}, true},
+      {bsSingle, {biSystemMenu, biMinimize, biMaximize}, false},
+      {bsSizeable, {biSystemMenu, biMinimize, biMaximize}, false},
+      {bsSizeToolWin, {biSystemMenu}, false},
+  };
+  for (const auto& c : cases) {
+    TForm* form = NewForm(100, 100, 300, 200);
+    form->SetBorderStyle(c.style);
+    form->SetBorderIcons(c.icons);
+    form->Show();
+    const backend::SizeLimits limits = hb->WindowSizeLimits(WindowOf(form));
+    EXPECT_EQ(limits == fixed, c.isFixed) << c.style << " " << c.icons.Contains(biMaximize);
+    form->SetBounds(100, 100, 320, 240);
+    const backend::SizeLimits resized = hb->WindowSizeLimits(WindowOf(form));
+    if (c.isFixed) {
+      EXPECT_EQ(resized, (backend::SizeLimits{320, 240, 320, 240})) << c.style;
+    } else {
+      EXPECT_EQ(limits.max_width, 0) << c.style;
+      EXPECT_EQ(resized, limits) << c.style;
+    }
+    // Made sizeable, the same form is free again.
+    form->SetBorderStyle(bsSizeable);
+    EXPECT_EQ(hb->WindowSizeLimits(WindowOf(form)).max_width, 0) << c.style;
+    delete form;
+  }
+  // Maximised by the program, a dialog fills the work area; restored, it is held to its size
+  // again.
+  TForm* dialog = NewForm(100, 100, 300, 200);
+  dialog->SetBorderStyle(bsDialog);
+  dialog->Show();
+  dialog->SetWindowState(wsMaximized);
+  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(dialog)).max_width, 0);
+  EXPECT_EQ(dialog->BoundsRect(), Screen->WorkAreaRect());
+  dialog->SetWindowState(wsNormal);
+  EXPECT_EQ(hb->WindowSizeLimits(WindowOf(dialog)), fixed);
 }
 
 TEST_F(FormDesktopTest, EveryFormOffersTheProgramIconAtEachSize) {
