@@ -4,9 +4,8 @@
 // The format settings are fixed (dd.mm.yyyy, hh:nn, English names) for every run.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchForm.h"
 #include "components/date_time_editor/EditTime.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -68,28 +67,21 @@ BENCHMARK(BM_FieldWiseDayStep)->Unit(benchmark::kMicrosecond);
 // and up through the backend and the loop, steps the day, refreshes the text and repaints.
 void BM_ThousandUpArrows(benchmark::State& state) {
   UseFixedSettings();
-  Application->Reset();
-  backend::HeadlessBackend& hb = backend::InstallHeadlessBackend();
-  auto* form = new TForm(Application);
-  form->SetBounds(0, 0, 300, 120);
-  auto* editor = new TEditTime(form);
-  editor->SetParent(form);
-  editor->SetBounds(10, 10, 240, 21);
+  TBenchForm host(300, 120);
+  auto* editor = host.Place<TEditTime>(10, 10, 240, 21);
   editor->SetDateTime(kMoment);
-  form->Show();
-  Application->ProcessMessages();
+  host.Show();
   editor->Edit1->SetFocus();
   int steps = 0;
   editor->OnChange = [&steps](TObject*) { ++steps; };
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
-      hb.KeyDown(VK_UP);
-      hb.KeyUp(VK_UP);
+      host.hb->KeyDown(VK_UP);
+      host.hb->KeyUp(VK_UP);
       Application->ProcessMessages();
     }
   }
   state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
-  Application->Reset();
 }
 BENCHMARK(BM_ThousandUpArrows)->Unit(benchmark::kMillisecond);
 

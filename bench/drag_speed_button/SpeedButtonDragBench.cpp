@@ -6,40 +6,24 @@
 // between clicks, so no two of them make a double click.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchForm.h"
 #include "components/drag_speed_button/SBDrag.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/MessageLoop.h"
-#include "platform/forms/Forms.h"
 #include "platform/stdctrls/TCustomPanel.h"
 
 namespace {
 
-struct ButtonOnForm {
-  backend::HeadlessBackend* hb = nullptr;
-  TForm* form = nullptr;
+struct ButtonOnForm : TBenchForm {
   TPanel* source = nullptr;
   TSpeedButtonDrag* button = nullptr;
 
-  ButtonOnForm() {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 420, 240);
-    source = new TPanel(form);
-    source->SetParent(form);
-    source->SetBounds(10, 10, 100, 100);
+  ButtonOnForm() : TBenchForm(420, 240) {
+    source = Place<TPanel>(10, 10, 100, 100);
     source->SetDragMode(dmAutomatic);
-    button = new TSpeedButtonDrag(form);
-    button->SetParent(form);
-    button->SetBounds(200, 40, 120, 30);
+    button = Place<TSpeedButtonDrag>(200, 40, 120, 30);
     button->SetCaption("Drop here");
-    form->Show();
-    Application->ProcessMessages();
+    Show();
   }
-  ~ButtonOnForm() { Application->Reset(); }
-
-  // The frames the form's window has shown so far.
-  int Presents() const { return hb->PresentCount(form->Surface()->Window()); }
 
   void MoveTo(TControl* C, int X, int Y) {
     const TPoint p = C->ClientToScreen({X, Y});

@@ -5,23 +5,16 @@
 // never fires and the panel stays open while the pointer moves.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchForm.h"
 #include "components/folding_panel/Paneldow.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/MessageLoop.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
-struct PanelOnForm {
-  backend::HeadlessBackend* hb = nullptr;
-  TForm* form = nullptr;
+struct PanelOnForm : TBenchForm {
   TPanelDown* panel = nullptr;
 
-  PanelOnForm() {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 640, 480);
+  PanelOnForm() : TBenchForm(640, 480) {
     panel = new TPanelDown(form);
     panel->SetParent(form);
     panel->SetAlign(alTop);
@@ -32,13 +25,8 @@ struct PanelOnForm {
     page->SetParent(form);
     page->SetAlign(alClient);
     page->SetCaption("Page");
-    form->Show();
-    Application->ProcessMessages();
+    Show();
   }
-  ~PanelOnForm() { Application->Reset(); }
-
-  // The frames the form's window has shown so far.
-  int Presents() const { return hb->PresentCount(form->Surface()->Window()); }
 
   void SetDownAndRepaint(bool Down) {
     panel->SetIsDown(Down);

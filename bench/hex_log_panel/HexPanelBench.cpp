@@ -2,27 +2,18 @@
 #include <benchmark/benchmark.h>
 
 #include "EntryData.h"
+#include "bench/support/BenchForm.h"
 
 #include "components/hex_log_panel/UnitHexPanel.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
 // A shown form with an 800 x 600 panel holding 1,000 entries of 300 bytes.
-struct PanelOnForm {
-  TForm* form;
+struct PanelOnForm : TBenchForm {
   THexPanel* panel;
-  explicit PanelOnForm(bool hex) {
-    Application->Reset();
-    backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 820, 640);
-    panel = new THexPanel(form);
-    panel->SetParent(form);
-    panel->SetBounds(8, 8, 800, 600);
-    form->Show();
-    Application->ProcessMessages();
+  explicit PanelOnForm(bool hex) : TBenchForm(820, 640) {
+    panel = Place<THexPanel>(8, 8, 800, 600);
+    Show();
     if (hex) {
       panel->BHex()->SetDown(true);
       panel->BHexOnClick(panel->BHex());
@@ -30,7 +21,6 @@ struct PanelOnForm {
     for (int i = 0; i < 1000; ++i) panel->Add("01.02.2004 10:20:" + IntToStr(i % 60), EntryData(i));
     Application->ProcessMessages();
   }
-  ~PanelOnForm() { Application->Reset(); }
 };
 
 // MaxChars set in code from the other of 10 and 100 to range(1), rebuilding into the list box

@@ -7,29 +7,22 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchForm.h"
 #include "components/image_player/Imagepl.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
 constexpr int kFiles = 16;
 constexpr int kSide = 512;
 
-struct PlayerOnForm {
-  TForm* form = nullptr;
+struct PlayerOnForm : TBenchForm {
   TImagePlay* player = nullptr;
 
-  explicit PlayerOnForm(bool Stretch) {
-    Application->Reset();
-    backend::InstallHeadlessBackend();
+  explicit PlayerOnForm(bool Stretch) : TBenchForm(560, 560) {
     std::string folder = (std::filesystem::temp_directory_path() / "imagepl-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) throw Exception("no temporary folder");
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 560, 560);
-    player = new TImagePlay(form);
-    player->SetParent(form);
-    player->SetBounds(8, 8, Stretch ? kSide : kSide / 2, Stretch ? kSide : kSide / 2);
+    const int side = Stretch ? kSide : kSide / 2;
+    player = Place<TImagePlay>(8, 8, side, side);
     player->SetStretch(Stretch);
     for (int f = 0; f < kFiles; ++f) {
       TBitmap bmp(kSide, kSide);
@@ -46,13 +39,11 @@ struct PlayerOnForm {
     player->SetPlayRows(2);
     player->SetBitmapEndIndex(kFiles * 4);
     player->SetPlayForward(true);
-    form->Show();
-    Application->ProcessMessages();
+    Show();
     player->Timer1Timer(player);  // the first tick reads the files
     std::filesystem::remove_all(folder);
     if (player->PictureCount() != kFiles) throw Exception("the files were not loaded");
   }
-  ~PlayerOnForm() { Application->Reset(); }
 };
 
 // The tick alone: the next frame copied into the image, which marks it for repainting.

@@ -7,26 +7,19 @@
 // between clicks, so no two of them make a double click.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchForm.h"
 #include "components/link_label/UrlLabel.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/MessageLoop.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/ShellApi.h"
 
 namespace {
 
 constexpr const char* kCaption = "Trevalo project home page";
 
-struct LabelOnForm {
-  backend::HeadlessBackend* hb = nullptr;
-  TForm* form = nullptr;
+struct LabelOnForm : TBenchForm {
   TLabel* label = nullptr;
 
-  explicit LabelOnForm(bool Link) {
-    Application->Reset();
-    hb = &backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 320, 120);
+  explicit LabelOnForm(bool Link) : TBenchForm(320, 120) {
     if (Link) {
       auto* url = new TUrlLabel(form);
       url->SetURL("https://trevalo.example/home");
@@ -37,16 +30,11 @@ struct LabelOnForm {
     label->SetParent(form);
     label->SetBounds(20, 20, 220, 16);
     label->SetCaption(kCaption);
-    form->Show();
-    Application->ProcessMessages();
+    Show();
     const TPoint p = label->ClientToScreen({30, 6});
     hb->MoveMouse(p.x, p.y);
     Application->ProcessMessages();
   }
-  ~LabelOnForm() { Application->Reset(); }
-
-  // The frames the form's window has shown so far.
-  int Presents() const { return hb->PresentCount(form->Surface()->Window()); }
 
   void Handle() {
     Application->ProcessMessages();

@@ -4,30 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include "ShuffledItems.h"
+#include "bench/support/BenchForm.h"
 
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace {
 
-struct ListOnForm {
-  TForm* form;
+struct ListOnForm : TBenchForm {
   TListBox* list;
-  explicit ListOnForm(bool Sorted) {
-    Application->Reset();
-    backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 260, 440);
-    list = new TListBox(form);
-    list->SetParent(form);
-    list->SetBounds(8, 8, 220, 400);
+  explicit ListOnForm(bool Sorted) : TBenchForm(260, 440) {
+    list = Place<TListBox>(8, 8, 220, 400);
     list->SetMultiSelect(true);
     list->SetSorted(Sorted);
-    form->Show();
-    Application->ProcessMessages();
+    Show();
   }
-  ~ListOnForm() { Application->Reset(); }
 };
 
 void BM_ListBoxAddStrings(benchmark::State& state) {

@@ -5,29 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include "ShuffledItems.h"
+#include "bench/support/BenchForm.h"
 
 #include "components/list_swap/ListSwap.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
-struct SwapOnForm {
-  TForm* form;
+struct SwapOnForm : TBenchForm {
   TListSwap* swap;
-  explicit SwapOnForm(bool SortedRight) {
-    Application->Reset();
-    backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 360, 440);
-    swap = new TListSwap(form);
-    swap->SetParent(form);
-    swap->SetBounds(8, 8, 320, 400);
+  explicit SwapOnForm(bool SortedRight) : TBenchForm(360, 440) {
+    swap = Place<TListSwap>(8, 8, 320, 400);
     swap->SetSorted2(SortedRight);
-    form->Show();
-    Application->ProcessMessages();
+    Show();
   }
-  ~SwapOnForm() { Application->Reset(); }
   // The left list full again (every other item selected when asked), the right one empty.
   void Refill(bool SelectHalf) {
     swap->Items2()->Clear();

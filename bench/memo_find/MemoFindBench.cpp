@@ -7,9 +7,8 @@
 
 #include <filesystem>
 
+#include "bench/support/BenchForm.h"
 #include "components/memo_find/MemoFind.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -33,22 +32,13 @@ AnsiString SampleText(int Lines, Marked IsMarked) {
 }
 
 // A shown memo, 640 x 480, as a form would hold it.
-struct MemoOnForm {
-  TForm* form;
+struct MemoOnForm : TBenchForm {
   TMemoFind* memo;
-  MemoOnForm() {
-    Application->Reset();
-    backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 680, 520);
-    memo = new TMemoFind(form);
-    memo->SetParent(form);
-    memo->SetBounds(8, 8, 640, 480);
+  MemoOnForm() : TBenchForm(680, 520) {
+    memo = Place<TMemoFind>(8, 8, 640, 480);
     memo->SetScrollBars(ssBoth);
-    form->Show();
-    Application->ProcessMessages();
+    Show();
   }
-  ~MemoOnForm() { Application->Reset(); }
 };
 
 // 160,000 lines (10.6 MB), "NeEdLe" only in the last one. range(0): match case.

@@ -7,9 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchForm.h"
 #include "components/shaped_button/BMShapedButton.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -29,31 +28,26 @@ std::unique_ptr<TBitmap> Glyph(int Size) {
   return glyph;
 }
 
+// The flash thread off for a fixture's whole life (a base before the program, so it is off
+// before the program starts and on again only after it has gone).
+struct FlashThreadPaused {
+  FlashThreadPaused() { SetFlashThreadEnabled(false); }
+  ~FlashThreadPaused() { SetFlashThreadEnabled(true); }
+};
+
 // A hot button in flash phase 2 (the brightest, largest cloud) on a shown form.
-struct HotButton {
+struct HotButton : FlashThreadPaused, TBenchForm {
   TPaintedButton* button;
-  HotButton(int Width, int Height, bool Transparent) {
-    SetFlashThreadEnabled(false);
-    Application->Reset();
-    backend::InstallHeadlessBackend();
-    auto* form = new TForm(Application);
-    form->SetBounds(0, 0, Width + 40, Height + 60);
+  HotButton(int Width, int Height, bool Transparent) : TBenchForm(Width + 40, Height + 60) {
     form->SetColor(RGB(200, 220, 240));
-    button = new TPaintedButton(form);
-    button->SetParent(form);
-    button->SetBounds(10, 10, Width, Height);
+    button = Place<TPaintedButton>(10, 10, Width, Height);
     button->SetCaption("Shaped");
     button->SetGlyph(Glyph(16).get());
     button->SetTransparent(Transparent);
-    form->Show();
-    Application->ProcessMessages();
+    Show();
     button->Perform(CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(button));
     while (button->FlashPhase() != 2) FlashTimerPass();
     Application->ProcessMessages();
-  }
-  ~HotButton() {
-    Application->Reset();
-    SetFlashThreadEnabled(true);
   }
 };
 

@@ -4,8 +4,7 @@
 
 #include <chrono>
 
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/forms/Forms.h"
+#include "bench/support/BenchForm.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace {
@@ -28,25 +27,17 @@ AnsiString SampleText(int Lines) {
 }
 
 // A shown 640 x 480 memo without word wrap, holding Lines lines, laid out once.
-struct MemoOnForm {
-  TForm* form;
+struct MemoOnForm : TBenchForm {
   TMemo* memo;
-  explicit MemoOnForm(int Lines, bool WordWrap = false) {
-    Application->Reset();
-    backend::InstallHeadlessBackend();
-    form = new TForm(Application);
-    form->SetBounds(0, 0, 680, 520);
-    memo = new TMemo(form);
-    memo->SetParent(form);
-    memo->SetBounds(8, 8, 640, 480);
+  explicit MemoOnForm(int Lines, bool WordWrap = false) : TBenchForm(680, 520) {
+    memo = Place<TMemo>(8, 8, 640, 480);
     memo->SetWordWrap(WordWrap);
     memo->SetScrollBars(ssBoth);
-    form->Show();
+    Show();
     memo->SetText(SampleText(Lines));
     memo->SetSelStart(0);
     Application->ProcessMessages();
   }
-  ~MemoOnForm() { Application->Reset(); }
 };
 
 // Selects "fox" in a line spread over the memo and puts "wolf" in its place, then the other
