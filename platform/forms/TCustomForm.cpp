@@ -31,9 +31,7 @@ TCustomForm::~TCustomForm() {
     }
   }
   if (FActive) {  // freed while active: the activation passes on, as when it hides
-    FActive = false;
-    if (GetActiveTopLevel() == this) SetActiveTopLevel(nullptr);
-    if (Screen != nullptr && Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
+    DropActivation();
     if (Screen != nullptr) ActivateNextForm();
   }
   Application->FormGone(this);
@@ -167,9 +165,7 @@ void TCustomForm::SetFocus() {
 void TCustomForm::ActivateWindow(bool Activating) {
   if (!Activating) {
     if (!FActive) return;
-    FActive = false;
-    if (GetActiveTopLevel() == this) SetActiveTopLevel(nullptr);
-    if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
+    DropActivation();
     Invalidate();
     Deactivate();
     return;
@@ -190,6 +186,12 @@ void TCustomForm::ActivateWindow(bool Activating) {
   }
   Invalidate();
   Activate();
+}
+
+void TCustomForm::DropActivation() {
+  FActive = false;
+  if (GetActiveTopLevel() == this) SetActiveTopLevel(nullptr);
+  if (Screen != nullptr && Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
 }
 
 void TCustomForm::RaiseModalForm() {

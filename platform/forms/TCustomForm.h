@@ -162,6 +162,8 @@ class TCustomForm : public TWinControl {
   void CloseModal();
   void FinishClose(TCloseAction Action, int ShowSerial);
   void ActivateWindow(bool Active);
+  // No longer the active form or top level (ActivateWindow(false) without repaint or event).
+  void DropActivation();
   // The window manager's size limits as the border, its icons and Constraints make them.
   void UpdateSizeLimits();
   // The topmost other shown form that can take the activation gets it (when the active form
